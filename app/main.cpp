@@ -1,0 +1,18 @@
+#include <QApplication>
+
+#include "app/tform1.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("vierkolom"));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vierkolom.svg")));
+
+  TForm1 Form1;
+  Form1.show();
+  if (Form1.QuitRequested) {
+    // The socket library could not start: the window is shown for a moment only.
+    QApplication::processEvents();
+    return 1;
+  }
+  return app.exec();
+}

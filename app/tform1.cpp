@@ -1,0 +1,272 @@
+#include "app/tform1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTextCursor>
+#include <QTimer>
+
+#include "app/captions.h"
+#include "app/tform4.h"
+#include "app/tform6.h"
+#include "controls/floatingpanel.h"
+#include "net/transport.h"
+#include "platform/msgbox.h"
+#include "platform/screencursor.h"
+#include "platform/textcodec.h"
+#include "platform/vclalign.h"
+#include "platform/vclwidgets.h"
+
+// The pictures live in a static library, so the resource table is registered by hand.
+static void initResources() { Q_INIT_RESOURCE(resources); }
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+  initResources();
+  BuildWindow();
+  FormCreate();
+}
+
+TForm1::~TForm1() { FormDestroy(); }
+
+// The window as designed: every caption a key, replaced in FormCreate.
+void TForm1::BuildWindow() {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral(":apptitle"));
+  setFont(FormFont());
+  setWindowIcon(QIcon(QStringLiteral(":/icons/vierkolom.svg")));
+
+  MainMenu1 = menuBar();
+  MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+  auto item = [this](QMenu* menu, const char* name, const char* key) {
+    QAction* a = menu->addAction(QString::fromLatin1(key));
+    a->setObjectName(QString::fromLatin1(name));
+    return a;
+  };
+  auto menu = [this](const char* name, const char* key) {
+    QMenu* m = MainMenu1->addMenu(QString::fromLatin1(key));
+    m->setObjectName(QString::fromLatin1(name));
+    return m;
+  };
+  Game1 = menu("Game1", ":game");
+  New1 = item(Game1, "New1", ":new");
+  N1 = Game1->addSeparator();
+  N1->setObjectName(QStringLiteral("N1"));
+  Exit1 = item(Game1, "Exit1", ":exit");
+  Connection1 = menu("Connection1", ":connection");
+  Connect1 = item(Connection1, "Connect1", ":connect");
+  Disconnect1 = item(Connection1, "Disconnect1", ":disconnect");
+  Listen1 = item(Connection1, "Listen1", ":listen");
+  StopListening1 = item(Connection1, "StopListening1", ":stoplistening");
+  Help1 = menu("Help1", ":help");
+  about1 = item(Help1, "about1", ":about");
+  Disconnect1->setEnabled(false);
+  StopListening1->setEnabled(false);
+
+  connect(New1, &QAction::triggered, this, [this] { New1Click(); });
+  connect(Exit1, &QAction::triggered, this, [this] { Exit1Click(); });
+  connect(Connect1, &QAction::triggered, this, [this] { Connect1Click(); });
+  connect(Disconnect1, &QAction::triggered, this, [this] { Disconnect1Click(); });
+  connect(Listen1, &QAction::triggered, this, [this] { Listen1Click(); });
+  connect(StopListening1, &QAction::triggered, this, [this] { StopListening1Click(); });
+  connect(about1, &QAction::triggered, this, [this] { about1Click(); });
+
+  StatusBar1 = new TStatusBar(this);
+  StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+  StatusBar1->Panels = {{QStringLiteral("STATUS"), 400}, {QStringLiteral("Score"), 100}};
+  setStatusBar(StatusBar1);
+
+  auto* client = new TAlignHost(this);
+  client->setObjectName(QStringLiteral("ClientArea"));
+  setCentralWidget(client);
+
+  FloatingPanel2 = new TFloatingPanel(client);
+  FloatingPanel2->setObjectName(QStringLiteral("FloatingPanel2"));
+  FloatingPanel2->setGeometry(400, 0, 165, 355);
+  SetAlign(FloatingPanel2, alRight);
+  FloatingPanel2->SetHandleType(TFloatingPanel::htNone);
+  FloatingPanel2->SetHandleOrientation(TFloatingPanel::hoTop);
+  FloatingPanel2->SetCloseButton(false);
+  FloatingPanel2->SetResizeBar(true);
+  FloatingPanel2->SetBarWidth(5);
+  FloatingPanel2->SetBevel(false);
+
+  Memo2 = new QPlainTextEdit(FloatingPanel2);
+  Memo2->setObjectName(QStringLiteral("Memo2"));
+  Memo2->setGeometry(6, 1, 158, 294);
+  Memo2->setReadOnly(true);
+  Memo2->setEnabled(false);
+  // Disabled only so that it takes no focus; the log must stay readable.
+  QPalette logPalette = Memo2->palette();
+  logPalette.setColor(QPalette::Disabled, QPalette::Text, logPalette.color(QPalette::Active, QPalette::Text));
+  logPalette.setColor(QPalette::Disabled, QPalette::Base, logPalette.color(QPalette::Active, QPalette::Base));
+  Memo2->setPalette(logPalette);
+  SetAlign(Memo2, alClient);
+
+  Memo1 = new QPlainTextEdit(FloatingPanel2);
+  Memo1->setObjectName(QStringLiteral("Memo1"));
+  Memo1->setGeometry(6, 295, 158, 59);
+  Memo1->setTabChangesFocus(true);
+  Memo1->installEventFilter(this);
+  SetAlign(Memo1, alBottom);
+
+  Panel1 = new TPanel(client);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setGeometry(0, 0, 400, 355);
+  SetAlign(Panel1, alClient);
+  Panel1->installEventFilter(this);
+
+  PaintBox1 = new TPaintBox(Panel1);
+  PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+  PaintBox1->setGeometry(1, 1, 398, 353);
+  SetAlign(PaintBox1, alClient);
+  PaintBox1->OnPaint = [this] { PaintBox1Paint(); };
+  PaintBox1->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
+    PaintBox1MouseDown(b, m, x, y);
+  };
+
+  setTabOrder(Memo1, Panel1);
+  resize(565, MainMenu1->sizeHint().height() + 374);
+  if (QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+}
+
+void TForm1::FormCreate() {
+  static const QCursor hand(QPixmap(QStringLiteral(":/cursors/hand.png")), 0, 0);
+  Screen::RegisterCursor(Screen::crHand, hand);
+
+  if (ws::WSAStartup(0x0101, &WinsockData) != 0) {
+    ErrorBox(QStringLiteral("Unable to perform WSAStartup"));
+    // Start-up goes on; the pending quit ends the program as soon as the main
+    // loop runs, and closes the name prompt as if it were cancelled.
+    QuitRequested = true;
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+  }
+
+  setWindowTitle(QStringLiteral("Vierkolom"));
+  QGuiApplication::setApplicationDisplayName(QStringLiteral("Vierkolom"));
+
+  OwnColour = 0x0000FFFF;
+  OpponentColour = 0x000000FF;
+  BoardColour = 0x00FF0000;
+  HoleColour = 0x00FFFFFF;
+
+  {
+    TForm4 prompt(this);
+    prompt.exec();
+    PlayerName = prompt.Edit1->text();
+    OpponentName = QStringLiteral("geen");
+  }
+
+  ApplyCaptions(this, "TForm1");
+
+  ConnState = csNotConnected;
+  GameState = gsNoGame;
+  UpdateStatus();
+}
+
+void TForm1::FormDestroy() {
+  if (ws::WSACleanup() != 0) ErrorBox(QStringLiteral("Unable to perform WSACleanup"));
+}
+
+void TForm1::SetMenuState(bool connect, bool disconnect, bool listen, bool stopListening) {
+  Connect1->setEnabled(connect);
+  Disconnect1->setEnabled(disconnect);
+  Listen1->setEnabled(listen);
+  StopListening1->setEnabled(stopListening);
+}
+
+void TForm1::UpdateStatus() {
+  switch (ConnState) {
+    case csNotConnected:
+      SetMenuState(true, false, true, false);
+      StatusBar1->SetPanelText(0, QStringLiteral("Status: Niet verbonden"));
+      StatusBar1->SetPanelText(1, QString());
+      PlayerWins = OpponentWins = 0;
+      break;
+    case csConnected: {
+      SetMenuState(false, true, false, false);
+      QString game;
+      switch (GameState) {
+        case gsNoGame: game = QStringLiteral("Geen spel"); break;
+        case gsStopped: game = QStringLiteral("Spel gestopt"); break;
+        case gsOwnTurn: game = QStringLiteral("Jouw zet"); break;
+        case gsOpponentTurn: game = QStringLiteral("%1's zet").arg(OpponentName); break;
+        default: break;
+      }
+      StatusBar1->SetPanelText(0, QStringLiteral("Status: Verbonden met %1 op Port %2 - %3").arg(AddressText, PortText, game));
+      StatusBar1->SetPanelText(1, QStringLiteral("%1 %2 - %3 %4").arg(PlayerName).arg(PlayerWins).arg(OpponentName).arg(OpponentWins));
+      break;
+    }
+    case csListening:
+      SetMenuState(false, false, false, true);
+      StatusBar1->SetPanelText(0, ListenStatus);
+      StatusBar1->SetPanelText(1, QString());
+      PlayerWins = OpponentWins = 0;
+      break;
+    case csConnecting:
+      SetMenuState(false, true, false, false);
+      StatusBar1->SetPanelText(0, QStringLiteral("Status: Wachten op connectie"));
+      StatusBar1->SetPanelText(1, QString());
+      PlayerWins = OpponentWins = 0;
+      break;
+    default:
+      break;
+  }
+}
+
+void TForm1::ErrorBox(const QString& text) { MsgBox::Error(this, text); }
+
+void TForm1::SendChat(const QString& line) {
+  if (ConnState != csConnected) return;
+  TDataPacket packet;
+  packet.Kind = pkChat;
+  packet.Text = ToWire(line);
+  SendPacket(Sock, packet);
+}
+
+void TForm1::FitStatusPanel() { StatusBar1->SetPanelWidth(0, Panel1->width() + 1); }
+
+void TForm1::Exit1Click() { close(); }
+
+void TForm1::about1Click() {
+  TForm6 about(this);
+  about.exec();
+}
+
+void TForm1::LogLine(const QString& line) {
+  QTextCursor cursor(Memo2->document());
+  cursor.movePosition(QTextCursor::Start);
+  cursor.insertText(line + QLatin1Char('\n'));
+}
+
+void TForm1::Memo1KeyDown(int key) {
+  if (key != 13) return;
+  const QString text = Memo1->toPlainText();
+  Memo1->clear();
+  const QString line = QStringLiteral("%1: %2").arg(PlayerName, text);
+  LogLine(line);
+  SendChat(line);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  FitStatusPanel();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Memo1 && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      Memo1KeyDown(13);
+      return true;  // the chat input never takes a line break
+    }
+  }
+  if (watched == Panel1 && event->type() == QEvent::Resize) FitStatusPanel();
+  return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,60 @@
+#include "app/tform6.h"
+
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QUrl>
+
+#include "app/about.h"
+#include "app/captions.h"
+#include "platform/screencursor.h"
+
+std::function<bool(const QUrl&)> TForm6::UrlOpener = QDesktopServices::openUrl;
+
+TForm6::TForm6(QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+  setupUi(this);
+  FormCreate();
+  Label4->installEventFilter(this);
+  Label6->installEventFilter(this);
+  // The middle of the screen, not of the main window.
+  QRect frame(QPoint(), size());
+  frame.moveCenter(screen()->geometry().center());
+  move(frame.topLeft());
+}
+
+void TForm6::FormCreate() {
+  // The catalog gives the title, the button and the credits; the first line is
+  // composed from the program's name and its edition.
+  ApplyCaptions(this, "TForm6");
+  Label1->setText(QStringLiteral("%1 (%2)").arg(QStringLiteral("Vierkolom"), QStringLiteral("Nederlandse versie")));
+  Label4->setCursor(Screen::CursorFor(Screen::crHand));
+  Label6->setCursor(Screen::CursorFor(Screen::crHand));
+  for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6}) label->adjustSize();
+}
+
+void TForm6::Label4Click() { UrlOpener(QUrl(QString::fromUtf8(AboutProgrammerUrl))); }
+
+void TForm6::Label6Click() { UrlOpener(QUrl(QString::fromUtf8(AboutTranslatorUrl))); }
+
+// Watches the two links only. A click is a left press and release on the link:
+// the release comes to the link that was pressed, wherever the mouse is by then,
+// and letting go outside it cancels the click.
+bool TForm6::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonRelease) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    auto* link = static_cast<QWidget*>(watched);
+    if (mouse->button() == Qt::LeftButton && link->rect().contains(mouse->position().toPoint())) {
+      if (link == Label4) Label4Click();
+      else Label6Click();
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void TForm6::keyPressEvent(QKeyEvent* event) {
+  // The dialog has no cancel button, so Escape closes nothing; the close box still does.
+  if (event->matches(QKeySequence::Cancel)) return;
+  QDialog::keyPressEvent(event);
+}

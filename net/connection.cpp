@@ -1,0 +1,232 @@
+// The one connection: listening, connecting, names, and its end.
+#include <QString>
+#include <cstring>
+
+#include "app/tform1.h"
+#include "net/portconv.h"
+#include "net/portdialogs.h"
+#include "net/socketerrortext.h"
+#include "net/transport.h"
+#include "platform/msgbox.h"
+#include "platform/textcodec.h"
+
+namespace {
+
+// The old program handed the address to the resolver through a 257-byte buffer;
+// a longer text cannot name a host.
+constexpr int MaxAddressLength = 256;
+
+QString dotted(in_addr a) { return QString::fromStdString(ws::inet_ntoa(a)); }
+
+int tcpProtocol(protoent*& entry) {
+  entry = ws::getprotobyname("tcp");
+  // Without a protocol database the system's default for a stream socket is TCP.
+  return entry ? entry->p_proto : 0;
+}
+
+}  // namespace
+
+void TForm1::WMSocket(ws::SOCKET socket, int event, int error) {
+  switch (event) {
+    case ws::FD_READ: ReceivePackets(socket); break;
+    case ws::FD_ACCEPT: AcceptConnection(); break;
+    case ws::FD_CONNECT: OnSocketConnected(error); break;
+    case ws::FD_CLOSE: CloseConnection(); break;
+    default: break;
+  }
+}
+
+void TForm1::Connect1Click() {
+  bool ok;
+  {
+    TForm2 dialog(this);
+    ok = dialog.exec() == QDialog::Accepted;
+    if (ok) {
+      AddressText = dialog.Edit1->text();
+      PortText = dialog.NumberEdit1->text();
+    }
+  }
+  if (ok) DoConnect();
+}
+
+void TForm1::Listen1Click() {
+  bool ok;
+  {
+    TForm3 dialog(this);
+    ok = dialog.exec() == QDialog::Accepted;
+    if (ok) PortText = dialog.NumberEdit1->text();
+  }
+  if (ok) DoListen();
+}
+
+bool TForm1::ConvertPort(uint16_t& port) {
+  const std::optional<uint16_t> p = PortFromText(PortText.toStdString());
+  if (!p) {
+    MsgBox::StandardError(this, QStringLiteral("'%1' is not a valid integer value.").arg(PortText));
+    return false;
+  }
+  port = ws::htons(*p);
+  return true;
+}
+
+QString TForm1::ResolveAddress(const QString& text) {
+  const QByteArray t = text.toUtf8();
+  const uint32_t a = ws::inet_addr(t.constData());
+  if (a != INADDR_NONE) return dotted(in_addr{a});
+  HostEntry = ws::gethostbyname(t.constData());
+  if (HostEntry && HostEntry->h_addr_list[0]) {
+    in_addr first;
+    std::memcpy(&first, HostEntry->h_addr_list[0], sizeof first);
+    return dotted(first);
+  }
+  return text;
+}
+
+void TForm1::DoConnect() {
+  if (PortText.isEmpty()) return ErrorBox(QStringLiteral("Geen port opgegeven"));
+  if (AddressText.isEmpty()) return ErrorBox(QStringLiteral("geen adres opgegeven"));
+  if (AddressText.size() > MaxAddressLength) return ErrorBox(QStringLiteral("Kan host niet vinden"));
+  AddressText = ResolveAddress(AddressText);
+
+  SockAddr = sockaddr_in{};
+  SockAddr.sin_family = AF_INET;
+  if (!ConvertPort(SockAddr.sin_port)) return;
+
+  const QByteArray address = AddressText.toUtf8();
+  const uint32_t a = ws::inet_addr(address.constData());
+  if (a != INADDR_NONE) {
+    SockAddr.sin_addr.s_addr = a;
+  } else {
+    HostEntry = ws::gethostbyname(address.constData());
+    if (!HostEntry || !HostEntry->h_addr_list[0]) return ErrorBox(QStringLiteral("Kan host niet vinden"));
+    std::memcpy(&SockAddr.sin_addr, HostEntry->h_addr_list[0], sizeof SockAddr.sin_addr);
+  }
+
+  Sock = ws::socket(AF_INET, SOCK_STREAM, tcpProtocol(ProtocolEntry));
+  if (Sock == ws::INVALID_SOCKET) return ReportSocketError(QStringLiteral("Connect(Socket)"));
+
+  // A failed attempt reports the call, then gives its socket back.
+  auto abandon = [this](const char* context) {
+    ReportSocketError(QString::fromLatin1(context));
+    ws::closesocket(Sock);
+    Sock = ws::INVALID_SOCKET;
+  };
+  if (ws::WSAAsyncSelect(Sock, this, ws::WM_SOCKET, ws::FD_READ | ws::FD_CONNECT | ws::FD_CLOSE) != 0)
+    return abandon("Connect(WSAASyncSelect)");
+  if (ws::connect(Sock, &SockAddr, sizeof SockAddr) != 0 && ws::WSAGetLastError() != WSAEWOULDBLOCK)
+    return abandon("Connect(Connect)");
+  ConnState = csConnecting;
+  UpdateStatus();
+}
+
+void TForm1::DoListen() {
+  if (PortText.isEmpty()) return ErrorBox(QStringLiteral("Geen port opgegeven"));
+  SockAddr = sockaddr_in{};
+  SockAddr.sin_family = AF_INET;
+  SockAddr.sin_addr.s_addr = INADDR_ANY;
+  if (!ConvertPort(SockAddr.sin_port)) return;
+
+  Sock = ws::socket(AF_INET, SOCK_STREAM, tcpProtocol(ProtocolEntry));
+  if (Sock == ws::INVALID_SOCKET) return ReportSocketError(QStringLiteral("Listen(Socket)"));
+
+  auto release = [this] {
+    ws::closesocket(Sock);
+    Sock = ws::INVALID_SOCKET;
+  };
+  if (ws::bind(Sock, &SockAddr, sizeof SockAddr) != 0) {
+    if (ws::WSAGetLastError() == WSAEADDRINUSE) {
+      release();
+      return MsgBox::Plain(this, QStringLiteral("Die port is al in gebruik. Probeer te zoeken op een andere port"));
+    }
+    ReportSocketError(QStringLiteral("Listen(Bind)"));
+    return release();
+  }
+  if (ws::listen(Sock, 5) != 0) {
+    ReportSocketError(QStringLiteral("Listen(Listen)"));
+    return release();
+  }
+  if (ws::WSAAsyncSelect(Sock, this, ws::WM_SOCKET, ws::FD_READ | ws::FD_ACCEPT | ws::FD_CLOSE) != 0) {
+    ReportSocketError(QStringLiteral("Liten(WSAASyncSelect)"));
+    return release();
+  }
+
+  ListenStatus.clear();
+  char host[1024] = {};
+  if (ws::gethostname(host, sizeof host - 1) == 0) {
+    HostEntry = ws::gethostbyname(host);
+    if (HostEntry) {
+      QString first;
+      if (HostEntry->h_addr_list[0]) {
+        in_addr a;
+        std::memcpy(&a, HostEntry->h_addr_list[0], sizeof a);
+        first = dotted(a);
+      }
+      ListenStatus = QStringLiteral("Status: Zoeken naar een connectie: %1 (%2) op port %3")
+                         .arg(QString::fromLocal8Bit(HostEntry->h_name), first, PortText);
+    }
+  }
+  ConnState = csListening;
+  UpdateStatus();
+}
+
+void TForm1::AcceptConnection() {
+  int len = sizeof SockAddr;
+  const ws::SOCKET s = ws::accept(Sock, &SockAddr, &len);
+  if (s == ws::INVALID_SOCKET) return ErrorBox(QStringLiteral("Unable to accept connection"));
+  ws::WSAAsyncSelect(Sock, this, ws::WM_SOCKET, 0);
+  if (Sock != ws::INVALID_SOCKET && ws::closesocket(Sock) != 0)
+    ReportSocketError(QStringLiteral("Disconnect (closesocket)"));
+  Sock = s;
+  AddressText = dotted(SockAddr.sin_addr);
+  SendName();
+  ConnState = csConnected;
+  UpdateStatus();
+}
+
+void TForm1::OnSocketConnected(int error) {
+  if (error != 0) {
+    // The attempt failed (refused, unreachable, timed out): say so, and go back.
+    ws::WSASetLastError(error);
+    ReportSocketError(QStringLiteral("Connect(Connect)"));
+    return CloseConnection();
+  }
+  SendName();
+  ConnState = csConnected;
+  UpdateStatus();
+  StartNewGame();
+}
+
+void TForm1::SendName() {
+  TDataPacket packet;
+  packet.Kind = pkName;
+  packet.Text = ToWire(PlayerName);
+  SendPacket(Sock, packet);
+}
+
+void TForm1::Disconnect1Click() {
+  TDataPacket packet;
+  packet.Kind = pkQuit;
+  SendPacket(Sock, packet);
+  CloseConnection();
+}
+
+void TForm1::StopListening1Click() { CloseConnection(); }
+
+void TForm1::CloseConnection() {
+  ws::WSAAsyncSelect(Sock, this, ws::WM_SOCKET, 0);
+  if (Sock != ws::INVALID_SOCKET && ws::closesocket(Sock) != 0)
+    ReportSocketError(QStringLiteral("Disconnect (closesocket)"));
+  AddressText.clear();
+  PortText.clear();
+  Sock = ws::INVALID_SOCKET;
+  ConnState = csNotConnected;
+  GameState = gsNoGame;
+  UpdateStatus();
+}
+
+QString TForm1::SocketErrorText(int32_t code) const { return QString::fromStdString(::SocketErrorText(code)); }
+
+void TForm1::ReportSocketError(const QString& context) {
+  const int code = ws::WSAGetLastError();
+  MsgBox::SocketError(this, QString::fromStdString(SocketErrorMessage(code, context.toStdString())));
+}

@@ -1,0 +1,22 @@
+// The connect and listen dialogs: made afresh for every use, so they always
+// open with an empty address and the port 1024.
+#pragma once
+
+#include <QDialog>
+
+#include "ui_tform2.h"
+#include "ui_tform3.h"
+
+class TForm2 : public QDialog, public Ui::TForm2 {
+  Q_OBJECT
+ public:
+  explicit TForm2(QWidget* owner);
+  void FormCreate();
+};
+
+class TForm3 : public QDialog, public Ui::TForm3 {
+  Q_OBJECT
+ public:
+  explicit TForm3(QWidget* owner);
+  void FormCreate();
+};

@@ -1,0 +1,43 @@
+#include "platform/msgbox.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+
+namespace MsgBox {
+namespace {
+
+QMessageBox::StandardButton show(QWidget* owner, const QString& title, QMessageBox::Icon icon,
+                                 const QString& text, QMessageBox::StandardButtons buttons,
+                                 QMessageBox::StandardButton defaultButton) {
+  QMessageBox box(icon, title, text, buttons, owner);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.setDefaultButton(defaultButton);
+  // The old boxes had plain-text messages; a peer's name must never become markup.
+  box.setTextFormat(Qt::PlainText);
+  return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+QString appTitle() { return QGuiApplication::applicationDisplayName(); }
+
+}  // namespace
+
+void Error(QWidget* owner, const QString& text) {
+  show(owner, appTitle(), QMessageBox::Critical, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void Plain(QWidget* owner, const QString& text) {
+  show(owner, appTitle(), QMessageBox::NoIcon, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+bool AskYesNo(QWidget* owner, const QString& text) {
+  return show(owner, appTitle(), QMessageBox::Critical, text, QMessageBox::Yes | QMessageBox::No,
+              QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+void SocketError(QWidget* owner, const QString& text) {
+  show(owner, QStringLiteral("Winsock Error"), QMessageBox::NoIcon, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void StandardError(QWidget* owner, const QString& text) { Error(owner, text); }
+
+}  // namespace MsgBox

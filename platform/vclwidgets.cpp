@@ -1,0 +1,72 @@
+#include "platform/vclwidgets.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOption>
+
+TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {
+  // The owner paints every pixel; nothing needs erasing first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TPaintBox::paintEvent(QPaintEvent*) {
+  if (!OnPaint) return;
+  QPainter painter(this);
+  canvas_ = &painter;
+  OnPaint();
+  canvas_ = nullptr;
+}
+
+void TPaintBox::mousePressEvent(QMouseEvent* event) {
+  if (OnMouseDown) {
+    const QPoint p = event->position().toPoint();
+    OnMouseDown(event->button(), event->modifiers(), p.x(), p.y());
+  }
+}
+
+// A double-click is a second press as far as the board is concerned.
+void TPaintBox::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
+TStatusBar::TStatusBar(QWidget* parent) : QStatusBar(parent) {
+  setSizeGripEnabled(false);
+  setFixedHeight(19);
+}
+
+void TStatusBar::SetPanelText(std::size_t index, const QString& text) {
+  if (index >= Panels.size() || Panels[index].Text == text) return;
+  Panels[index].Text = text;
+  update();
+}
+
+void TStatusBar::SetPanelWidth(std::size_t index, int width) {
+  if (index >= Panels.size() || Panels[index].Width == width) return;
+  Panels[index].Width = width;
+  update();
+}
+
+void TStatusBar::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), palette().window());
+  int x = 0;
+  for (const TStatusPanel& panel : Panels) {
+    const QRect box(x, 2, panel.Width - 2, height() - 2);
+    // A sunken frame, as the old panels had.
+    p.setPen(palette().color(QPalette::Dark));
+    p.drawLine(box.topLeft(), box.topRight());
+    p.drawLine(box.topLeft(), box.bottomLeft());
+    p.setPen(palette().color(QPalette::Light));
+    p.drawLine(box.bottomLeft(), box.bottomRight());
+    p.drawLine(box.topRight(), box.bottomRight());
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(box.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, panel.Text);
+    x += panel.Width;
+  }
+}
+
+QFont FormFont() {
+  QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                             {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+  QFont font(QStringLiteral("MS Sans Serif"));
+  font.setPixelSize(11);
+  return font;
+}

@@ -1,0 +1,55 @@
+// Two plain controls of the old form library that Qt has no exact match for:
+// a paint box whose owner paints it and takes its presses, and a status bar of
+// fixed-width panels.
+#pragma once
+
+#include <QStatusBar>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class QPainter;
+
+class TPaintBox : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TPaintBox(QWidget* parent = nullptr);
+
+  std::function<void()> OnPaint;
+  std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int, int)> OnMouseDown;
+
+  // The canvas, valid only while OnPaint runs.
+  QPainter* Canvas() const { return canvas_; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  QPainter* canvas_ = nullptr;
+};
+
+struct TStatusPanel {
+  QString Text;
+  int Width = 0;
+};
+
+class TStatusBar : public QStatusBar {
+  Q_OBJECT
+ public:
+  explicit TStatusBar(QWidget* parent = nullptr);
+
+  std::vector<TStatusPanel> Panels;
+  void SetPanelText(std::size_t index, const QString& text);
+  void SetPanelWidth(std::size_t index, int width);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+};
+
+class QFont;
+// The windows' design font, "MS Sans Serif" at 8 points, with a free sans font
+// standing in where it is not installed.
+QFont FormFont();

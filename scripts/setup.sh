@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs what building, playing and testing Vierkolom needs on Debian 12.
+set -euo pipefail
+packages=(
+  build-essential cmake ninja-build pkgconf
+  qt6-base-dev qt6-base-dev-tools libgl-dev
+  libbenchmark-dev clang libclang-rt-14-dev
+  xvfb xauth xdotool imagemagick x11-utils
+  netbase fonts-dejavu-core
+  desktop-file-utils appstream dpkg-dev file
+)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
