@@ -5,7 +5,8 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("vierkolom"));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vierkolom.svg")));
+  QApplication::setWindowIcon(ProgramIcon());
+  QGuiApplication::setDesktopFileName(QStringLiteral("nl.vierkolom.Vierkolom"));
 
   TForm1 Form1;
   Form1.show();

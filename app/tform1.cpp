@@ -26,6 +26,14 @@
 // The pictures live in a static library, so the resource table is registered by hand.
 static void initResources() { Q_INIT_RESOURCE(resources); }
 
+QIcon ProgramIcon() {
+  initResources();
+  QIcon icon;
+  // PNG renderings: drawing the SVG would need Qt's SVG module at run time.
+  for (int size : {16, 32, 48, 64, 128, 256}) icon.addFile(QStringLiteral(":/icons/vierkolom-%1.png").arg(size));
+  return icon;
+}
+
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   initResources();
   BuildWindow();
@@ -39,7 +47,7 @@ void TForm1::BuildWindow() {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral(":apptitle"));
   setFont(FormFont());
-  setWindowIcon(QIcon(QStringLiteral(":/icons/vierkolom.svg")));
+  setWindowIcon(ProgramIcon());
 
   MainMenu1 = menuBar();
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
@@ -171,6 +179,13 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::FormDestroy() {
+  // The window's socket goes with it, without a word to the peer; the library
+  // clean-up would do the same for the last window of the process.
+  if (Sock != ws::INVALID_SOCKET) {
+    ws::WSAAsyncSelect(Sock, this, ws::WM_SOCKET, 0);
+    ws::closesocket(Sock);
+    Sock = ws::INVALID_SOCKET;
+  }
   if (ws::WSACleanup() != 0) ErrorBox(QStringLiteral("Unable to perform WSACleanup"));
 }
 

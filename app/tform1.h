@@ -3,6 +3,7 @@
 // and game flow in game/, the connection in net/), the state lives here.
 #pragma once
 
+#include <QIcon>
 #include <QMainWindow>
 #include <QString>
 #include <cstdint>
@@ -22,6 +23,9 @@ class TPaintBox;
 class TStatusBar;
 
 using TColor = uint32_t;  // $00BBGGRR
+
+// The program's icon, in every size it carries.
+QIcon ProgramIcon();
 
 enum : int32_t { csNotConnected = 0, csConnected = 1, csListening = 2, csConnecting = 3 };
 enum : int32_t { gsNoGame = 0, gsStopped = 1, gsOwnTurn = 2, gsOpponentTurn = 3 };

@@ -18,7 +18,8 @@ namespace ws {
 namespace {
 
 int lastError = 0;
-bool started = false;
+// Like the Windows library, start-up is counted: only the last clean-up ends it.
+int starts = 0;
 bool failNextStartup = false;
 
 // One socket the program owns, with what Windows would have remembered for it.
@@ -222,7 +223,7 @@ int WSAStartup(uint16_t version, WSAData* data) {
     failNextStartup = false;
     return WSASYSNOTREADY;
   }
-  started = true;
+  ++starts;
   if (data) {
     data->wVersion = version;
     data->wHighVersion = version;
@@ -232,9 +233,9 @@ int WSAStartup(uint16_t version, WSAData* data) {
 }
 
 int WSACleanup() {
-  if (!started) return fail(WSANOTINITIALISED);
-  while (!sockets().empty()) closesocket(sockets().begin()->first);
-  started = false;
+  if (starts == 0) return fail(WSANOTINITIALISED);
+  if (--starts == 0)
+    while (!sockets().empty()) closesocket(sockets().begin()->first);
   return 0;
 }
 
@@ -242,7 +243,7 @@ int WSAGetLastError() { return lastError; }
 void WSASetLastError(int code) { lastError = code; }
 
 SOCKET socket(int af, int type, int protocol) {
-  if (!started) return fail(WSANOTINITIALISED);
+  if (starts == 0) return fail(WSANOTINITIALISED);
   SOCKET s = ::socket(af, type | SOCK_CLOEXEC, protocol);
   if (s < 0) return failErrno();
   adopt(s);

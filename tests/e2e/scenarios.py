@@ -1,0 +1,220 @@
+#!/usr/bin/env python3
+"""Vierkolom end to end, on a private X server, driven as a person would.
+
+    scenarios.py twocopies  <vierkolom> <out-dir>     two copies connect, play, chat, part
+    scenarios.py chatpane   <vierkolom> <out-dir>     the chat pane's resize bar and the About box
+    scenarios.py screenshot <vierkolom> <picture.png> two copies mid-game, side by side
+
+Every stage leaves a screenshot in the output folder. Exits 1 with the reason
+on the first check that fails.
+"""
+import functools
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+from vkdriver import BLUE, PANE_WIDTH, RED, YELLOW, Failure, Session, free_port
+
+HAND = Path(__file__).resolve().parents[2] / "app" / "cursors" / "hand.png"
+
+# Bob connects, so Bob moves first. Nobody gets four in a row.
+SHORT_GAME = [("Bob", 4, 1), ("Anna", 3, 1), ("Bob", 4, 2), ("Anna", 4, 3), ("Bob", 5, 1)]
+LONG_GAME = SHORT_GAME + [("Anna", 6, 1), ("Bob", 3, 2), ("Anna", 5, 2), ("Bob", 2, 1), ("Anna", 4, 4)]
+
+
+def connected_pair(s, width):
+    """Anna searches, Bob connects to her: both past their name prompts, side
+    by side, their chat logs greeting each other."""
+    anna = s.player("Anna")
+    anna.main.move(40, 40)
+    bob = s.player("Bob")
+    bob.main.move(width - 40 - bob.main.geometry()[2], 40)
+    s.shot("names")
+
+    port = free_port()
+    anna.listen(port)
+    s.shot("listening")
+    bob.connect("127.0.0.1", port)
+    # Each side logs the other's name as soon as it arrives.
+    s.wait_screen("both chat logs showing the connection",
+                  lambda image: [f"{p.name}'s chat log is empty" for p in (anna, bob)
+                                 if p.chat_log(image).dark_pixels() == 0])
+    s.shot("connected")
+    return anna, bob
+
+
+def board_problems(players):
+    def problems(image):
+        return [problem for p in players for problem in p.board(image).problems(image, p.expected, p.name)]
+    return problems
+
+
+def play(s, players, moves):
+    """Each move clicks the lowest empty cell of its column on the mover's
+    board; the piece must show yellow there and red on the other board."""
+    by_name = {p.name: p for p in players}
+    s.wait_screen("both boards empty", board_problems(players))
+    for number, (name, c, r) in enumerate(moves, 1):
+        mover = by_name[name]
+        other = next(p for p in players if p is not mover)
+        x, y = mover.board(s.display.grab()).centre(c, r)
+        mover.click(x, y)
+        mover.expected[(c, r)] = YELLOW
+        other.expected[(c, r)] = RED
+        s.wait_screen(f"move {number} ({name} in column {c}) on both boards", board_problems(players))
+        s.shot(f"move{number}-{name}-col{c}")
+
+
+def chat(s, sender, receiver, text):
+    """The line shows up in both chat logs."""
+    before = s.display.grab()
+    logs = {p.name: p.chat_log(before).rgb for p in (sender, receiver)}
+    sender.chat(text)
+    s.wait_screen(f"{sender.name}'s chat line in both chat logs",
+                  lambda image: [f"{p.name}'s chat log did not change" for p in (sender, receiver)
+                                 if p.chat_log(image).rgb == logs[p.name]])
+    s.shot(f"chat-{sender.name}")
+
+
+def two_copies(binary, out_dir):
+    width = 1280
+    with Session(binary, out_dir, width, 800, "twocopies") as s:
+        anna, bob = connected_pair(s, width)
+        play(s, [anna, bob], SHORT_GAME)
+        chat(s, anna, bob, "Hallo Bob, veel succes")
+        chat(s, bob, anna, "Dank je, Anna")
+
+        # Bob leaves: Anna's log says so, both programs go on, no message box.
+        log = anna.chat_log(s.display.grab()).rgb
+        bob.disconnect()
+        s.wait_screen("Anna's chat log telling that Bob left",
+                      lambda image: [] if anna.chat_log(image).rgb != log else ["Anna's chat log did not change"])
+        s.shot("disconnected")
+        # The boards stay as they were, and both still answer.
+        s.wait_screen("both boards unchanged after the end of the connection", board_problems([anna, bob]))
+        for p in (anna, bob):
+            p.quit()
+
+
+def is_left_right_arrows(cursor):
+    # A themed cursor carries its name; without a theme Qt falls back to the
+    # X core font's sb_h_double_arrow, which has none: then its shape must be
+    # wider than high and hold its hot spot in the middle.
+    if cursor.name:
+        return cursor.name in ("size_hor", "sb_h_double_arrow", "h_double_arrow", "ew-resize", "col-resize")
+    w, h = cursor.opaque_box()
+    return w >= 1.5 * h and abs(cursor.xhot - cursor.width / 2) <= cursor.width / 4
+
+
+@functools.lru_cache(maxsize=None)
+def hand_pixels():
+    """hand.png as ARGB words, as XFixes reports a cursor's image."""
+    rgba = subprocess.run(["convert", str(HAND), "-depth", "8", "rgba:-"], capture_output=True,
+                          check=True).stdout
+    return [(a << 24 | r << 16 | g << 8 | b) if a else 0
+            for r, g, b, a in (rgba[i:i + 4] for i in range(0, len(rgba), 4))]
+
+
+def is_hand(cursor):
+    # The picture itself, hot spot on its top-left pixel, fingertip first.
+    return (cursor.width, cursor.height, cursor.xhot, cursor.yhot) == (32, 32, 0, 0) and cursor.argb == hand_pixels()
+
+
+def chat_pane(binary, out_dir):
+    with Session(binary, out_dir, 1280, 800, "chatpane") as s:
+        anna = s.player("Anna")
+        s.wait_screen("an empty board", board_problems([anna]))
+        image = s.shot("start")
+        board = anna.board(image)
+        cx, cy = anna.client_origin(image)
+        pane = board.width + 2  # the pane starts where the board panel ends
+
+        # The pointer over the board is the plain arrow; keep it to tell other shapes from it.
+        s.display.xdo("mousemove", cx + pane // 2, cy + 5)
+        arrow = s.display.wait_for_cursor("to be the arrow over the board",
+                                          lambda c: c.name in ("", "left_ptr", "default", "arrow"))
+        for x in range(pane, pane + 6):
+            s.display.xdo("mousemove", cx + x, cy + 150)
+            s.display.wait_for_cursor(f"to be the left-right arrows over the resize bar (client x {x})",
+                                      is_left_right_arrows)
+        s.display.xdo("mousemove", cx + pane - 1, cy + 150)
+        s.display.wait_for_cursor("back to the arrow over the board's edge", lambda c: c.argb == arrow.argb)
+
+        # Dragging the bar 100 pixels to the left widens the pane and narrows the board.
+        s.display.xdo("mousemove", cx + pane + 2, cy + 150, "mousedown", 1)
+        for step in range(10, 101, 10):
+            s.display.xdo("mousemove", cx + pane + 2 - step, cy + 150)
+        s.display.xdo("mouseup", 1)
+        s.wait_screen("the board 100 pixels narrower",
+                      lambda image: [] if anna.board(image).width == board.width - 100 else
+                      [f"the board is {anna.board(image).width} wide, was {board.width}"])
+        s.wait_screen("the narrower board laid out anew", board_problems([anna]))
+        image = s.shot("pane-widened")
+        narrow = anna.board(image)
+        if (narrow.left, narrow.top, narrow.height) != (board.left, board.top, board.height):
+            raise Failure(f"the board moved or changed height: {vars(narrow)} after {vars(board)}")
+        if image.pixel(narrow.left + narrow.width, narrow.top + 10) == BLUE:
+            raise Failure("the board is still blue right of its new edge")
+        x0, _, w, _ = anna.main.geometry()
+        if x0 + w - (narrow.left + narrow.width + 1) != PANE_WIDTH + 100:
+            raise Failure("the chat pane is not 100 pixels wider")
+
+        # About: a pointing hand over both links, Escape keeps the box, Return closes it.
+        anna.main.keys("alt+h", "o")
+        about = anna.window("Informatie Vierkolom")
+        s.shot("about")
+        for label, (x, y) in (("Label4", (68, 78)), ("Label6", (68, 118))):
+            s.display.xdo("mousemove", *about.point(x, y))
+            s.display.wait_for_cursor(f"to be the hand of app/cursors/hand.png over the link {label}", is_hand)
+            s.display.xdo("mousemove", *about.point(x, y - 20))
+            s.display.wait_for_cursor(f"to be the arrow again above the link {label}", lambda c: not is_hand(c))
+        s.display.xdo("mousemove", *about.point(68, 78))
+        s.display.wait_for_cursor("to be the hand over the first link", is_hand)
+        about.keys("Escape")
+        # The pointer's next move is handled after the key; once its cursor
+        # shows, the key has had its effect.
+        s.display.xdo("mousemove", *about.point(68, 58))
+        s.display.wait_for_cursor("to be the arrow above the first link", lambda c: not is_hand(c))
+        if not any(wid == about.wid for wid, _ in anna.windows()):
+            raise Failure("Escape closed the About box")
+        s.shot("about-after-escape")
+        about.keys("Return")
+        anna.wait_gone(about)
+        surprise = s.unexpected()
+        if surprise:
+            raise Failure("; ".join(surprise))
+        anna.quit()
+
+
+def screenshot(binary, picture):
+    width, height, margin = 1280, 600, 12
+    with tempfile.TemporaryDirectory() as work, Session(binary, work, width, height, "screenshot") as s:
+        s.display.paint_background((0xE8, 0xE8, 0xE8))
+        anna, bob = connected_pair(s, width)
+        play(s, [anna, bob], LONG_GAME)
+        chat(s, anna, bob, "Hallo Bob, veel succes!")
+        chat(s, bob, anna, "Dank je, Anna. Jij ook!")
+        image = s.display.grab()
+        ax, ay, aw, ah = anna.main.geometry()
+        bx, by, bw, bh = bob.main.geometry()
+        left, top = min(ax, bx) - margin, min(ay, by) - margin
+        right, bottom = max(ax + aw, bx + bw) + margin, max(ay + ah, by + bh) + margin
+        Path(picture).parent.mkdir(parents=True, exist_ok=True)
+        image.crop(left, top, right - left, bottom - top).save(picture, s.display.env)
+        print(f"wrote {picture}")
+
+
+def main(argv):
+    scenarios = {"twocopies": two_copies, "chatpane": chat_pane, "screenshot": screenshot}
+    if len(argv) != 4 or argv[1] not in scenarios:
+        sys.exit(__doc__)
+    try:
+        scenarios[argv[1]](argv[2], argv[3])
+    except Failure as e:
+        sys.exit(f"FAIL ({argv[1]}): {e}")
+    print(f"PASS ({argv[1]})")
+
+
+if __name__ == "__main__":
+    main(sys.argv)

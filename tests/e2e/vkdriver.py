@@ -1,0 +1,536 @@
+"""Drives copies of Vierkolom on a private X server the way a person would.
+
+Keys and clicks go in through XTEST (xdotool), so the program sees the same
+events as from a real keyboard and mouse. What the program shows is read back
+from the screen: colours from a capture of the root window (ImageMagick's
+import), and the pointer's shape through the XFixes extension, which hands out
+the image of the cursor on the screen and, for a themed cursor, its name.
+
+Standard library only. Every wait is bounded and fails with what it last saw.
+"""
+import ctypes
+import os
+import re
+import select
+import signal
+import socket
+import subprocess
+import time
+from pathlib import Path
+
+BLUE = (0, 0, 255)
+WHITE = (255, 255, 255)
+YELLOW = (255, 255, 0)
+RED = (255, 0, 0)
+COLOUR_NAMES = {BLUE: "blue", WHITE: "white", YELLOW: "yellow", RED: "red"}
+
+# The window layout as built: the chat pane's width, its input's height, the
+# status bar's height; the board's paint box is found on the screen instead.
+PANE_WIDTH = 165
+CHAT_INPUT_HEIGHT = 59
+STATUS_BAR_HEIGHT = 19
+
+
+class Failure(Exception):
+    pass
+
+
+def colour_name(rgb):
+    return COLOUR_NAMES.get(rgb, "#%02x%02x%02x" % rgb)
+
+
+def wait_until(what, problems, timeout=15.0, interval=0.1):
+    """Calls problems() until it reports none; fails with its last report."""
+    deadline = time.monotonic() + timeout
+    while True:
+        found = problems()
+        if not found:
+            return
+        if time.monotonic() >= deadline:
+            raise Failure(f"after {timeout:g} s still not {what}: " + "; ".join(found[:8]))
+        time.sleep(interval)
+
+
+def free_port():
+    # The system picks a port nobody uses; it is free again once closed.
+    with socket.socket() as s:
+        s.bind(("", 0))
+        return s.getsockname()[1]
+
+
+def _end_with_parent():
+    # Whatever kills the driver, even SIGKILL from a test timeout, also ends
+    # the server and the copies it started.
+    PR_SET_PDEATHSIG = 1
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
+
+
+def _run(args, env, timeout=15, data=None):
+    try:
+        done = subprocess.run(args, env=env, input=data, capture_output=True, timeout=timeout)
+    except subprocess.TimeoutExpired:
+        raise Failure(f"'{' '.join(map(str, args))}' did not finish within {timeout} s")
+    if done.returncode != 0:
+        raise Failure(f"'{' '.join(map(str, args))}' failed: {done.stderr.decode(errors='replace').strip()}")
+    return done.stdout
+
+
+class Image:
+    """A screen capture: 8-bit RGB, row by row."""
+
+    def __init__(self, width, height, rgb):
+        self.width, self.height, self.rgb = width, height, rgb
+
+    @classmethod
+    def from_ppm(cls, data):
+        m = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", data)
+        if not m:
+            raise Failure("the screen capture is no 8-bit PPM")
+        w, h = int(m.group(1)), int(m.group(2))
+        return cls(w, h, data[m.end():m.end() + w * h * 3])
+
+    def pixel(self, x, y):
+        i = (y * self.width + x) * 3
+        return tuple(self.rgb[i:i + 3])
+
+    def crop(self, x, y, w, h):
+        rows = (self.rgb[((y + j) * self.width + x) * 3:((y + j) * self.width + x + w) * 3] for j in range(h))
+        return Image(w, h, b"".join(rows))
+
+    def dark_pixels(self):
+        """How many pixels are dark enough to be text."""
+        return sum(1 for i in range(0, len(self.rgb), 3) if max(self.rgb[i:i + 3]) < 128)
+
+    def save(self, path, env):
+        header = b"P6\n%d %d\n255\n" % (self.width, self.height)
+        _run(["convert", "ppm:-", f"png:{path}"], env, data=header + self.rgb)
+
+
+class Cursor:
+    """The pointer's image as the X server shows it."""
+
+    def __init__(self, name, width, height, xhot, yhot, argb):
+        self.name, self.width, self.height, self.xhot, self.yhot, self.argb = name, width, height, xhot, yhot, argb
+
+    def opaque_box(self):
+        """Width and height of the part that is not transparent."""
+        xs = [i % self.width for i, p in enumerate(self.argb) if p >> 24]
+        ys = [i // self.width for i, p in enumerate(self.argb) if p >> 24]
+        return (max(xs) - min(xs) + 1, max(ys) - min(ys) + 1) if xs else (0, 0)
+
+    def describe(self):
+        return f"cursor '{self.name}' {self.width}x{self.height} hot spot {self.xhot},{self.yhot}"
+
+
+class _XFixesCursorImage(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_short), ("y", ctypes.c_short),
+                ("width", ctypes.c_ushort), ("height", ctypes.c_ushort),
+                ("xhot", ctypes.c_ushort), ("yhot", ctypes.c_ushort),
+                ("cursor_serial", ctypes.c_ulong), ("pixels", ctypes.POINTER(ctypes.c_ulong)),
+                ("atom", ctypes.c_ulong), ("name", ctypes.c_char_p)]
+
+
+class Display:
+    """A private Xvfb on a display number the server picks itself."""
+
+    def __init__(self, width, height, out_dir):
+        self.out_dir = Path(out_dir)
+        self.out_dir.mkdir(parents=True, exist_ok=True)
+        read_end, write_end = os.pipe()
+        with open(self.out_dir / "xvfb.log", "wb") as log:
+            self.server = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
+                pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=log, stderr=log,
+                preexec_fn=_end_with_parent)
+        os.close(write_end)
+        try:
+            number = b""
+            deadline = time.monotonic() + 20
+            while not number.endswith(b"\n"):
+                left = deadline - time.monotonic()
+                if left <= 0 or not select.select([read_end], [], [], left)[0]:
+                    raise Failure("Xvfb did not report its display within 20 s")
+                chunk = os.read(read_end, 16)
+                if not chunk:
+                    raise Failure(f"Xvfb ended at start; see {self.out_dir / 'xvfb.log'}")
+                number += chunk
+        finally:
+            os.close(read_end)
+        self.name = ":" + number.decode().strip()
+        self.env = dict(os.environ, DISPLAY=self.name, QT_QPA_PLATFORM="xcb")
+        self.env.pop("WAYLAND_DISPLAY", None)
+        self._xlib = None
+
+    def close(self):
+        if self._xlib:
+            self._xlib.XCloseDisplay(self._dpy)
+            self._xlib = None
+        if self.server.poll() is None:
+            self.server.terminate()
+            try:
+                self.server.wait(10)
+            except subprocess.TimeoutExpired:
+                self.server.kill()
+                self.server.wait()
+
+    def xdo(self, *args):
+        return _run(["xdotool", *map(str, args)], self.env).decode()
+
+    def grab(self):
+        return Image.from_ppm(_run(["import", "-silent", "-window", "root", "-depth", "8", "ppm:-"], self.env))
+
+    def _connect_xlib(self):
+        if self._xlib:
+            return
+        xlib = ctypes.CDLL("libX11.so.6")
+        xfixes = ctypes.CDLL("libXfixes.so.3")
+        xlib.XOpenDisplay.restype = ctypes.c_void_p
+        xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        for f in ("XCloseDisplay", "XFlush", "XDefaultRootWindow"):
+            getattr(xlib, f).argtypes = [ctypes.c_void_p]
+        xlib.XDefaultRootWindow.restype = ctypes.c_ulong
+        xlib.XFree.argtypes = [ctypes.c_void_p]
+        xlib.XSetWindowBackground.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong]
+        xlib.XClearWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        xfixes.XFixesQueryExtension.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int),
+                                                ctypes.POINTER(ctypes.c_int)]
+        xfixes.XFixesGetCursorImage.argtypes = [ctypes.c_void_p]
+        xfixes.XFixesGetCursorImage.restype = ctypes.POINTER(_XFixesCursorImage)
+        dpy = xlib.XOpenDisplay(self.name.encode())
+        if not dpy:
+            raise Failure(f"cannot open display {self.name} through Xlib")
+        event, error = ctypes.c_int(), ctypes.c_int()
+        if not xfixes.XFixesQueryExtension(dpy, ctypes.byref(event), ctypes.byref(error)):
+            xlib.XCloseDisplay(dpy)
+            raise Failure("the X server has no XFixes extension")
+        self._xlib, self._xfixes, self._dpy = xlib, xfixes, dpy
+
+    def cursor(self):
+        self._connect_xlib()
+        image = self._xfixes.XFixesGetCursorImage(self._dpy)
+        if not image:
+            raise Failure("XFixesGetCursorImage gave nothing")
+        c = image.contents
+        # Each pixel is 32-bit ARGB in a C long.
+        argb = [c.pixels[i] & 0xFFFFFFFF for i in range(c.width * c.height)]
+        cursor = Cursor((c.name or b"").decode(), c.width, c.height, c.xhot, c.yhot, argb)
+        self._xlib.XFree(image)
+        return cursor
+
+    def wait_for_cursor(self, what, test, timeout=10.0):
+        """Waits until the cursor passes test; returns it."""
+        seen = []
+
+        def problems():
+            seen[:] = [self.cursor()]
+            return [] if test(seen[0]) else [seen[0].describe()]
+        wait_until(f"the cursor {what}", problems, timeout)
+        return seen[0]
+
+    def paint_background(self, rgb):
+        """Fills the empty screen with one colour instead of black."""
+        self._connect_xlib()
+        root = self._xlib.XDefaultRootWindow(self._dpy)
+        self._xlib.XSetWindowBackground(self._dpy, root, (rgb[0] << 16) | (rgb[1] << 8) | rgb[2])
+        self._xlib.XClearWindow(self._dpy, root)
+        self._xlib.XFlush(self._dpy)
+
+
+class Window:
+    def __init__(self, display, wid, title):
+        self.display, self.wid, self.title = display, wid, title
+
+    def geometry(self):
+        out = self.display.xdo("getwindowgeometry", "--shell", self.wid)
+        g = dict(line.split("=", 1) for line in out.split())
+        return int(g["X"]), int(g["Y"]), int(g["WIDTH"]), int(g["HEIGHT"])
+
+    def move(self, x, y):
+        self.display.xdo("windowmove", self.wid, x, y)
+        wait_until(f"the window '{self.title}' at {x},{y}",
+                   lambda: [] if self.geometry()[:2] == (x, y) else [f"it is at {self.geometry()[:2]}"])
+
+    def focus(self):
+        # No window manager runs: the input focus is set directly.
+        self.display.xdo("windowfocus", self.wid)
+
+    def keys(self, *keys):
+        self.focus()
+        self.display.xdo("key", "--delay", 80, *keys)
+
+    def type(self, text):
+        self.focus()
+        self.display.xdo("type", "--delay", 30, text)
+
+    def point(self, x, y):
+        """The screen point at (x, y) inside the window."""
+        left, top, _, _ = self.geometry()
+        return left + x, top + y
+
+
+class Board:
+    """The board's paint box as found on the screen, with the cell layout the
+    program computes from its size."""
+
+    def __init__(self, left, top, width, height):
+        self.left, self.top, self.width, self.height = left, top, width, height
+        # Python's round() also gives ties to the even integer.
+        self.cw, self.ch = round((width - 5) / 7), round((height - 5) / 6)
+
+    @classmethod
+    def find(cls, image, window):
+        """The paint box is the blue rectangle that starts one pixel inside the
+        board panel, which starts at the left edge of the client area."""
+        x0, y0, w, h = window.geometry()
+        column = x0 + 2
+        top = next((y for y in range(y0, y0 + h) if image.pixel(column, y) == BLUE), None)
+        if top is None:
+            raise Failure(f"no blue board in the window '{window.title}' at {x0},{y0}")
+        # The window's own edges are never blue, so both scans end inside it.
+        width = next(x for x in range(x0 + 1, x0 + w) if image.pixel(x, top + 2) != BLUE) - (x0 + 1)
+        height = next(y for y in range(top, y0 + h) if image.pixel(column, y) != BLUE) - top
+        return cls(x0 + 1, top, width, height)
+
+    def box(self, c, r):
+        """Left, top, right, bottom of cell (c, r) on the screen; right and bottom exclusive."""
+        return (self.left + (c - 1) * self.cw + 5, self.top + (6 - r) * self.ch + 5,
+                self.left + c * self.cw, self.top + (7 - r) * self.ch)
+
+    def centre(self, c, r):
+        left, top, right, bottom = self.box(c, r)
+        return (left + right) // 2, (top + bottom) // 2
+
+    def problems(self, image, expected, who):
+        """Every cell against its expected colour (white where none is given),
+        and the board around the holes against blue."""
+        found = []
+        for c in range(1, 8):
+            for r in range(1, 7):
+                want = expected.get((c, r), WHITE)
+                x, y = self.centre(c, r)
+                # The middle and four points half way to the rim: the hole is filled.
+                for px, py in ((x, y), (x - self.cw // 4, y), (x + self.cw // 4, y),
+                               (x, y - self.ch // 4), (x, y + self.ch // 4)):
+                    got = image.pixel(px, py)
+                    if got != want:
+                        found.append(f"{who}: cell ({c},{r}) at {px},{py} is {colour_name(got)}, "
+                                     f"not {colour_name(want)}")
+                        break
+                left, top, _, _ = self.box(c, r)
+                for px, py in ((left - 3, y), (x, top - 3), (left - 3, top - 3)):
+                    if image.pixel(px, py) != BLUE:
+                        found.append(f"{who}: the board beside cell ({c},{r}) at {px},{py} is "
+                                     f"{colour_name(image.pixel(px, py))}, not blue")
+        right, bottom = self.left + self.width - 1, self.top + self.height - 1
+        for px, py in ((self.left, self.top), (right, self.top), (self.left, bottom), (right, bottom)):
+            if image.pixel(px, py) != BLUE:
+                found.append(f"{who}: the board's corner {px},{py} is {colour_name(image.pixel(px, py))}")
+        return found
+
+
+class Player:
+    """One copy of the program, from its name prompt on."""
+
+    def __init__(self, display, binary, name):
+        self.display, self.name = display, name
+        self.log_path = display.out_dir / f"{name}.log"
+        with open(self.log_path, "wb") as log:
+            self.proc = subprocess.Popen([binary], env=display.env, stdin=subprocess.DEVNULL, stdout=log,
+                                         stderr=subprocess.STDOUT, preexec_fn=_end_with_parent)
+        # The colours this player's board should show, by cell.
+        self.expected = {}
+        self.main = None
+        prompt = self.window("Naam")
+        prompt.keys("ctrl+a")
+        prompt.type(name)
+        prompt.keys("Return")
+        self.main = self.window("Vierkolom")
+
+    # --- Windows ---
+
+    def windows(self):
+        """The visible windows of this copy: (id, title)."""
+        self.check_running()
+        try:
+            ids = self.display.xdo("search", "--onlyvisible", "--pid", self.proc.pid).split()
+        except Failure:
+            return []  # xdotool fails when it finds nothing
+        found = []
+        for wid in ids:
+            try:
+                found.append((wid, self.display.xdo("getwindowname", wid).rstrip("\n")))
+            except Failure:
+                pass  # gone in between
+        return found
+
+    @staticmethod
+    def titled(title, name):
+        # Qt adds the program's display name to every other window's title.
+        return name == title or name == f"{title} \u2014 Vierkolom"
+
+    def window(self, title, timeout=15.0):
+        found = []
+
+        def problems():
+            found[:] = [w for w in self.windows() if self.titled(title, w[1])
+                        and (self.main is None or w[0] != self.main.wid)]
+            return [] if found else [f"{self.name} shows {self.describe_windows()}"]
+        wait_until(f"showing the window '{title}'", problems, timeout)
+        return Window(self.display, found[0][0], title)
+
+    def wait_gone(self, window, timeout=10.0):
+        wait_until(f"closing '{window.title}' in {self.name}",
+                   lambda: [f"{self.name} shows {self.describe_windows()}"]
+                   if any(w[0] == window.wid for w in self.windows()) else [], timeout)
+
+    def describe_windows(self):
+        return ", ".join(f"'{t}'" for _, t in self.windows()) or "no window"
+
+    def others(self):
+        """Visible windows besides the main window: message boxes, dialogs, menus."""
+        return [f"{self.name} shows an unexpected window '{t}'" for w, t in self.windows() if w != self.main.wid]
+
+    def check_running(self):
+        if self.proc.poll() is not None:
+            raise Failure(f"{self.name}'s copy ended with status {self.proc.returncode}; see {self.log_path}")
+
+    # --- The main window's parts ---
+
+    def board(self, image):
+        return Board.find(image, self.main)
+
+    def client_origin(self, image):
+        """The client area's top-left on the screen: one pixel before the board."""
+        b = self.board(image)
+        return b.left - 1, b.top - 1
+
+    def chat_log(self, image):
+        """The upper part of the chat log, where the newest lines are."""
+        b = self.board(image)
+        x0, _, w, _ = self.main.geometry()
+        pane_left = b.left + b.width + 1
+        return image.crop(pane_left + 8, b.top + 2, x0 + w - 3 - (pane_left + 8), 120)
+
+    def chat_input_point(self, image):
+        b = self.board(image)
+        x0, _, w, _ = self.main.geometry()
+        return (b.left + b.width + 1 + x0 + w) // 2, b.top + b.height + 1 - CHAT_INPUT_HEIGHT // 2
+
+    # --- What the player does ---
+
+    def click(self, x, y):
+        self.display.xdo("mousemove", x, y, "click", 1)
+
+    def chat(self, text):
+        x, y = self.chat_input_point(self.display.grab())
+        self.main.focus()
+        self.click(x, y)
+        self.main.type(text)
+        self.main.keys("Return")
+
+    def listen(self, port):
+        self.main.keys("alt+v", "z")
+        dialog = self.window("Zoeken")
+        dialog.keys("ctrl+a")
+        dialog.type(str(port))
+        dialog.keys("Return")
+        self.wait_gone(dialog)
+
+    def connect(self, address, port):
+        # Verbinden... is the menu's first entry, highlighted when the menu
+        # opens by its key; its V is shared with Verbinding verbreken, so that
+        # letter would only move the highlight.
+        self.main.keys("alt+v", "Return")
+        dialog = self.window("Verbinden...")
+        dialog.type(address)
+        dialog.keys("Tab")  # the port field selects its text when tabbed into
+        dialog.type(str(port))
+        dialog.keys("Return")
+        self.wait_gone(dialog)
+
+    def disconnect(self):
+        # While connected, Verbinding verbreken is the first entry that is enabled.
+        self.main.keys("alt+v", "Return")
+
+    def quit(self, timeout=15.0):
+        """Spel, Stoppen; the copy must end by itself, and cleanly."""
+        self.main.keys("alt+s", "t")
+        try:
+            status = self.proc.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"{self.name}'s copy still runs {timeout:g} s after Spel, Stoppen; "
+                          f"it shows {self.describe_windows()}")
+        if status != 0:
+            raise Failure(f"{self.name}'s copy ended with status {status}; see {self.log_path}")
+
+    def stop(self):
+        if self.proc.poll() is None:
+            self.proc.terminate()
+            try:
+                self.proc.wait(10)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait()
+
+
+def _terminated(signum, frame):
+    # Turned into a failure, so that the session still cleans up.
+    raise Failure("terminated by a signal")
+
+
+class Session:
+    """A display, the players on it, and numbered screenshots of every stage.
+    On failure it keeps a last screenshot and tells what each copy showed."""
+
+    def __init__(self, binary, out_dir, width, height, prefix):
+        self.binary, self.prefix, self.step = binary, prefix, 0
+        self.display = Display(width, height, out_dir)
+        self.players = []
+
+    def __enter__(self):
+        signal.signal(signal.SIGTERM, _terminated)
+        return self
+
+    def __exit__(self, kind, error, trace):
+        try:
+            if kind is not None and self.display.server.poll() is None:
+                self.save(self.display.grab(), "failure")
+                for p in self.players:
+                    if p.proc.poll() is None:
+                        print(f"{p.name} showed {p.describe_windows()}")
+                    print(f"--- {p.log_path} ---\n{p.log_path.read_text(errors='replace')[-2000:]}")
+        except Failure as e:
+            print(f"(no failure screenshot: {e})")
+        finally:
+            for p in self.players:
+                p.stop()
+            self.display.close()
+
+    def player(self, name):
+        p = Player(self.display, self.binary, name)
+        self.players.append(p)
+        return p
+
+    def save(self, image, stage):
+        self.step += 1
+        path = self.display.out_dir / f"{self.prefix}-{self.step:02d}-{stage}.png"
+        image.save(path, self.display.env)
+        print(f"screenshot: {path}")
+
+    def shot(self, stage):
+        image = self.display.grab()
+        self.save(image, stage)
+        return image
+
+    def unexpected(self):
+        return [problem for p in self.players for problem in p.others()]
+
+    def wait_screen(self, what, problems, timeout=15.0):
+        """Waits until problems(image) finds nothing on a fresh capture; a
+        message box in any copy ends the wait at once."""
+        def check():
+            surprise = self.unexpected()
+            if surprise:
+                raise Failure(f"while waiting for {what}: " + "; ".join(surprise))
+            return problems(self.display.grab())
+        wait_until(what, check, timeout)

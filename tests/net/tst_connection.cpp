@@ -1,0 +1,285 @@
+// Two copies finding each other over 127.0.0.1, and every way that can fail.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QtTest>
+#include <QPlainTextEdit>
+
+#include "game/tform5.h"
+#include "pair.h"
+#include "platform/vclwidgets.h"
+
+namespace {
+
+QString status(TForm1& f, int i = 0) { return f.StatusBar1->Panels[static_cast<size_t>(i)].Text; }
+QString newestLog(TForm1& f) { return f.Memo2->toPlainText().section('\n', 0, 0); }
+
+// A raw socket bound to a port the system picks; listening when asked.
+struct RawSocket {
+  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  ~RawSocket() { ::close(fd); }
+  uint16_t BindAny(bool listen) {
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_ANY);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    if (listen) ::listen(fd, 1);
+    return LocalPort(fd);
+  }
+  int ConnectTo(uint16_t port) {
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(port);
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    return ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 ? 0 : errno;
+  }
+};
+
+// A port nobody listens on.
+uint16_t closedPort() {
+  RawSocket s;
+  return s.BindAny(false);
+}
+
+}  // namespace
+
+class TestConnection : public QObject {
+  Q_OBJECT
+
+  void playToAWin(Pair& p, TForm1& winner, TForm1& loser, bool playAgain) {
+    auto clickBottom = [](TForm1& f, int c) {
+      int r = 1;
+      while (f.Board.at(c, r) != cellEmpty) ++r;
+      f.PlacePiece(c, r);
+    };
+    auto waitFor = [](TForm1& f, int state) { return QTest::qWaitFor([&] { return f.GameState == state; }, 5000); };
+    QVERIFY(winner.GameState == gsOwnTurn);
+    for (int i = 0; i < 3; ++i) {
+      clickBottom(winner, 6);
+      QVERIFY(waitFor(loser, gsOwnTurn));
+      clickBottom(loser, 7);
+      QVERIFY(waitFor(winner, gsOwnTurn));
+    }
+    p.modal.ThenFor<QMessageBox>(ModalAnswerer::Accept());
+    p.modal.ThenFor<TForm5>(playAgain ? ModalAnswerer::Accept() : ModalAnswerer::Reject());
+    clickBottom(winner, 6);
+    QVERIFY(QTest::qWaitFor([&] { return p.modal.Idle(); }, 5000));
+  }
+
+ private slots:
+  void twoCopiesPlayChatAndPart_data() {
+    QTest::addColumn<QString>("parting");
+    QTest::newRow("disconnect") << "disconnect";
+    QTest::newRow("peer closes its program") << "close";
+  }
+  void twoCopiesPlayChatAndPart() {
+    QFETCH(QString, parting);
+    Pair p;
+    QVERIFY(p.Connect(QStringLiteral("Anna"), QStringLiteral("Bob")));
+    TForm1& anna = *p.listener;
+    TForm1& bob = *p.connector;
+    QCOMPARE(newestLog(anna), QStringLiteral(":: Je bent nu verbonden met Bob"));
+    QCOMPARE(newestLog(bob), QStringLiteral(":: Je bent nu verbonden met Anna"));
+    QCOMPARE(status(bob), QStringLiteral("Status: Verbonden met 127.0.0.1 op Port %1 - Jouw zet").arg(bob.PortText));
+    QCOMPARE(status(anna), QStringLiteral("Status: Verbonden met 127.0.0.1 op Port %1 - Bob's zet").arg(anna.PortText));
+
+    // The connecting side moves first and wins; the loser plays again.
+    playToAWin(p, bob, anna, true);
+    QTRY_COMPARE(bob.GameState, gsOpponentTurn);
+    QCOMPARE(anna.GameState, gsOwnTurn);
+    QCOMPARE(status(bob, 1), QStringLiteral("Bob 1 - Anna 0"));
+    QCOMPARE(status(anna, 1), QStringLiteral("Anna 0 - Bob 1"));
+
+    // Chat both ways.
+    QTest::keyClicks(anna.Memo1, QStringLiteral("goed gespeeld"));
+    QTest::keyClick(anna.Memo1, Qt::Key_Return);
+    QTRY_COMPARE(newestLog(bob), QStringLiteral("Anna: goed gespeeld"));
+    bob.Memo1->insertPlainText(QStringLiteral("dank je, één keer nog"));  // typed with a compose key
+    QTest::keyClick(bob.Memo1, Qt::Key_Return);
+    QTRY_COMPARE(newestLog(anna), QStringLiteral("Bob: dank je, één keer nog"));
+    QCOMPARE(newestLog(bob), QStringLiteral("Bob: dank je, één keer nog"));
+
+    if (parting == "disconnect") {
+      bob.Disconnect1->trigger();
+      QCOMPARE(status(bob), QStringLiteral("Status: Niet verbonden"));
+      QTRY_COMPARE(anna.ConnState, csNotConnected);
+      QCOMPARE(newestLog(anna), QStringLiteral(":: Bob heeft opgehouden"));
+    } else {
+      p.connector.reset();  // closing the window sends nothing
+      QTRY_COMPARE(anna.ConnState, csNotConnected);
+      QCOMPARE(newestLog(anna), QStringLiteral("Bob: dank je, één keer nog"));
+    }
+    QCOMPARE(status(anna), QStringLiteral("Status: Niet verbonden"));
+    QCOMPARE(status(anna, 1), QString());
+    QCOMPARE(anna.GameState, gsNoGame);
+    QCOMPARE(anna.PlayerWins + anna.OpponentWins, 0);
+    QCOMPARE(anna.Sock, ws::INVALID_SOCKET);
+    QVERIFY(anna.Listen1->isEnabled());
+    QCOMPARE(p.modal.Unexpected(), 0);
+  }
+
+  void stopListening() {
+    ModalAnswerer modal;
+    auto f = MakeForm(modal);
+    ListenVia(*f, modal, QStringLiteral("0"));
+    QCOMPARE(f->ConnState, csListening);
+    const uint16_t port = LocalPort(f->Sock);
+    QVERIFY(f->StopListening1->isEnabled());
+    QVERIFY(!f->Connect1->isEnabled());
+    f->StopListening1->trigger();
+    QCOMPARE(f->ConnState, csNotConnected);
+    QCOMPARE(ws::OpenSocketCount(), size_t(0));
+    RawSocket peer;
+    QCOMPARE(peer.ConnectTo(port), ECONNREFUSED);
+  }
+
+  void listenStatusAndConnectingStatus() {
+    Pair p;
+    p.listener = MakeForm(p.modal);
+    p.connector = MakeForm(p.modal);
+    ListenVia(*p.listener, p.modal, QStringLiteral("0"));
+    char host[256] = {};
+    ::gethostname(host, sizeof host - 1);
+    const QString text = status(*p.listener);
+    // Host, its first address in brackets, and the port as typed.
+    QVERIFY2(text.startsWith(QStringLiteral("Status: Zoeken naar een connectie: ")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral(" (")) && text.endsWith(QStringLiteral(") op port 0")), qPrintable(text));
+    QCOMPARE(status(*p.listener, 1), QString());
+    ConnectVia(*p.connector, p.modal, QStringLiteral("127.1"), QString::number(LocalPort(p.listener->Sock)));
+    // The connect completes on the event loop; until then it is under way.
+    QCOMPARE(p.connector->ConnState, csConnecting);
+    QCOMPARE(status(*p.connector), QStringLiteral("Status: Wachten op connectie"));
+    QVERIFY(p.connector->Disconnect1->isEnabled());
+    QCOMPARE(p.connector->AddressText, QStringLiteral("127.0.0.1"));  // the short form comes back normal
+    QTRY_COMPARE(p.connector->ConnState, csConnected);
+    QTRY_COMPARE(p.listener->ConnState, csConnected);
+  }
+
+  void secondPeerIsRefused() {
+    Pair p;
+    QVERIFY(p.Connect());
+    const uint16_t port = p.listener->PortText.toUShort() ? p.listener->PortText.toUShort() : 0;
+    Q_UNUSED(port);
+    // The listening socket was closed when the first peer was accepted.
+    const uint16_t listenPort = ntohs(p.connector->SockAddr.sin_port);
+    RawSocket second;
+    QCOMPARE(second.ConnectTo(listenPort), ECONNREFUSED);
+    QCOMPARE(ws::OpenSocketCount(), size_t(2));
+  }
+
+  void disconnectWhileConnecting() {
+    ModalAnswerer modal;
+    auto f = MakeForm(modal);
+    RawSocket server;
+    const uint16_t port = server.BindAny(true);
+    ConnectVia(*f, modal, QStringLiteral("127.0.0.1"), QString::number(port));
+    QCOMPARE(f->ConnState, csConnecting);
+    f->Disconnect1->trigger();
+    QCOMPARE(f->ConnState, csNotConnected);
+    QCOMPARE(ws::OpenSocketCount(), size_t(0));
+    QTest::qWait(50);  // nothing left to report the abandoned connect
+    QCOMPARE(f->ConnState, csNotConnected);
+    QCOMPARE(modal.Unexpected(), 0);
+  }
+
+  void failures_data() {
+    QTest::addColumn<bool>("listen");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QString>("seen");
+    QTest::newRow("connect, empty port") << false << "127.0.0.1" << "" << "Vierkolom | Geen port opgegeven";
+    QTest::newRow("connect, empty address") << false << "" << "1024" << "Vierkolom | geen adres opgegeven";
+    QTest::newRow("connect, both empty: the port first") << false << "" << "" << "Vierkolom | Geen port opgegeven";
+    QTest::newRow("listen, empty port") << true << "" << "" << "Vierkolom | Geen port opgegeven";
+    QTest::newRow("connect, port no number")
+        << false << "127.0.0.1" << "12a" << "Vierkolom | '12a' is not a valid integer value.";
+    QTest::newRow("listen, port no number") << true << "" << "-" << "Vierkolom | '-' is not a valid integer value.";
+    QTest::newRow("port text over 31 characters")
+        << false << "127.0.0.1" << QString(32, '1') << QStringLiteral("Vierkolom | '%1' is not a valid integer value.").arg(QString(32, '1'));
+    QTest::newRow("unknown host") << false << "bestaat-niet.invalid" << "1024" << "Vierkolom | Kan host niet vinden";
+    QTest::newRow("address over 256 characters") << false << QString(257, 'a') << "1024" << "Vierkolom | Kan host niet vinden";
+    QTest::newRow("connection refused")
+        << false << "127.0.0.1" << QString::number(closedPort())
+        << "Winsock Error | Error 10061 in function Connect(Connect)\r\nConnection refused";
+  }
+  void failures() {
+    QFETCH(bool, listen);
+    QFETCH(QString, address);
+    QFETCH(QString, port);
+    ModalAnswerer modal;
+    auto f = MakeForm(modal);
+    modal.ThenFor<QMessageBox>(ModalAnswerer::Accept());  // the message
+    if (listen) ListenVia(*f, modal, port);
+    else ConnectVia(*f, modal, address, port);
+    QTRY_VERIFY(modal.Idle());
+    QTRY_COMPARE(f->ConnState, csNotConnected);
+    QTEST(modal.Seen.last(), "seen");
+    QCOMPARE(ws::OpenSocketCount(), size_t(0));  // no socket left behind
+    QVERIFY(f->Connect1->isEnabled());
+    QCOMPARE(modal.Unexpected(), 0);
+  }
+
+  void portAlreadyInUse() {
+    ModalAnswerer modal;
+    auto f = MakeForm(modal);
+    RawSocket other;
+    const uint16_t port = other.BindAny(true);
+    modal.ThenFor<QMessageBox>(ModalAnswerer::Accept());
+    ListenVia(*f, modal, QString::number(port));
+    QCOMPARE(modal.Seen.last(), QStringLiteral("Vierkolom | Die port is al in gebruik. Probeer te zoeken op een andere port"));
+    QCOMPARE(f->ConnState, csNotConnected);
+    QCOMPARE(ws::OpenSocketCount(), size_t(0));
+  }
+
+  void portConversion_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("port");
+    QTest::newRow("service name") << "http" << 80;
+    QTest::newRow("low 16 bits of 70000") << "70000" << 4464;
+    QTest::newRow("-1") << "-1" << 65535;
+    QTest::newRow("hexadecimal") << "$400" << 1024;
+  }
+  void portConversion() {
+    QFETCH(QString, text);
+    if (text == "http" && !QFile::exists(QStringLiteral("/etc/services"))) QSKIP("no service database");
+    ModalAnswerer modal;
+    auto f = MakeForm(modal);
+    modal.ThenFor<QMessageBox>(ModalAnswerer::Accept());  // nothing listens there: the refusal
+    ConnectVia(*f, modal, QStringLiteral("127.0.0.1"), text);
+    QTEST(int(ntohs(f->SockAddr.sin_port)), "port");
+    QTRY_VERIFY(modal.Idle());
+  }
+
+  void eachDialogStartsFresh() {
+    ModalAnswerer modal;
+    auto f = MakeForm(modal);
+    QStringList seen;
+    auto look = [&](QWidget* w) {
+      if (auto* d = qobject_cast<TForm2*>(w)) {
+        seen << d->windowTitle() << d->Edit1->text() << d->NumberEdit1->text() << d->Label1->text()
+             << d->Label2->text() << d->Button1->text() << d->Button2->text();
+        d->Edit1->setText(QStringLiteral("ergens"));
+        d->NumberEdit1->setText(QStringLiteral("99"));
+      }
+      if (auto* d = qobject_cast<TForm3*>(w))
+        seen << d->windowTitle() << d->NumberEdit1->text() << d->Label2->text() << d->Button1->text()
+             << d->Button2->text();
+      ModalAnswerer::Reject()(w);
+    };
+    for (int i = 0; i < 2; ++i) {
+      modal.Then(look);
+      f->Connect1->trigger();
+      modal.Then(look);
+      f->Listen1->trigger();
+    }
+    const QStringList once{"Verbinden...", "", "1024", "Addres:", "Port:", "OK", "Annuleren",
+                           "Zoeken", "1024", "Post:", "OK", "Annuleren"};
+    QCOMPARE(seen, once + once);
+    QCOMPARE(f->ConnState, csNotConnected);
+  }
+};
+
+QTEST_MAIN(TestConnection)
+#include "tst_connection.moc"
