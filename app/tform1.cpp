@@ -157,7 +157,7 @@ void TForm1::FormCreate() {
   }
 
   setWindowTitle(QStringLiteral("Vierkolom"));
-  QGuiApplication::setApplicationDisplayName(QStringLiteral("Vierkolom"));
+  MsgBox::SetApplicationTitle(QStringLiteral("Vierkolom"));
 
   OwnColour = 0x0000FFFF;
   OpponentColour = 0x000000FF;

@@ -1,6 +1,6 @@
 #include "platform/msgbox.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace MsgBox {
@@ -17,20 +17,27 @@ QMessageBox::StandardButton show(QWidget* owner, const QString& title, QMessageB
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
-QString appTitle() { return QGuiApplication::applicationDisplayName(); }
+QString& title() {
+  // Until the program names itself, the platform's default: the program's name.
+  static QString t = QCoreApplication::applicationName();
+  return t;
+}
 
 }  // namespace
 
+void SetApplicationTitle(const QString& t) { title() = t; }
+QString ApplicationTitle() { return title(); }
+
 void Error(QWidget* owner, const QString& text) {
-  show(owner, appTitle(), QMessageBox::Critical, text, QMessageBox::Ok, QMessageBox::Ok);
+  show(owner, ApplicationTitle(), QMessageBox::Critical, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void Plain(QWidget* owner, const QString& text) {
-  show(owner, appTitle(), QMessageBox::NoIcon, text, QMessageBox::Ok, QMessageBox::Ok);
+  show(owner, ApplicationTitle(), QMessageBox::NoIcon, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool AskYesNo(QWidget* owner, const QString& text) {
-  return show(owner, appTitle(), QMessageBox::Critical, text, QMessageBox::Yes | QMessageBox::No,
+  return show(owner, ApplicationTitle(), QMessageBox::Critical, text, QMessageBox::Yes | QMessageBox::No,
               QMessageBox::Yes) == QMessageBox::Yes;
 }
 

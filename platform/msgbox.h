@@ -9,6 +9,11 @@ class QWidget;
 
 namespace MsgBox {
 
+// The application title the boxes carry as their caption. Kept apart from Qt's
+// display name, which Qt would append to every window title on X11.
+void SetApplicationTitle(const QString& title);
+QString ApplicationTitle();
+
 // Input and look-up failures: the application title, the stop icon, OK.
 void Error(QWidget* owner, const QString& text);
 // The win message and the port-in-use message: the application title, no icon, OK.

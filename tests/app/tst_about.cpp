@@ -119,6 +119,15 @@ class TestAbout : public QObject {
     }
   }
 
+  void everyTextFitsInTheDialog() {
+    TForm6 dialog;
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+      const int needed = label->fontMetrics().horizontalAdvance(label->text());
+      QVERIFY2(label->x() + needed <= dialog.width(), qPrintable(label->text()));
+      QVERIFY2(label->width() >= needed, qPrintable(label->text()));
+    }
+  }
+
   void geometry_data() {
     QTest::addColumn<QString>("object");
     QTest::addColumn<QPoint>("position");

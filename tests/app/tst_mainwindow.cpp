@@ -5,6 +5,7 @@
 
 #include "controls/floatingpanel.h"
 #include "forms.h"
+#include "platform/msgbox.h"
 #include "platform/vclalign.h"
 #include "platform/vclwidgets.h"
 
@@ -36,7 +37,7 @@ class TestMainWindow : public QObject {
     QCOMPARE(f.PlayerName, QStringLiteral("Speler"));
     QCOMPARE(f.OpponentName, QStringLiteral("geen"));
     QCOMPARE(f.windowTitle(), QStringLiteral("Vierkolom"));
-    QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Vierkolom"));
+    QCOMPARE(MsgBox::ApplicationTitle(), QStringLiteral("Vierkolom"));
     QCOMPARE(f.OwnColour, 0x0000FFFFu);
     QCOMPARE(f.OpponentColour, 0x000000FFu);
     QCOMPARE(f.BoardColour, 0x00FF0000u);

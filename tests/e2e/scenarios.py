@@ -14,6 +14,7 @@ import sys
 import tempfile
 from pathlib import Path
 
+sys.dont_write_bytecode = True  # the driver beside this file is imported; no bytecode in the source tree
 from vkdriver import BLUE, PANE_WIDTH, RED, YELLOW, Failure, Session, free_port
 
 HAND = Path(__file__).resolve().parents[2] / "app" / "cursors" / "hand.png"
@@ -23,13 +24,14 @@ SHORT_GAME = [("Bob", 4, 1), ("Anna", 3, 1), ("Bob", 4, 2), ("Anna", 4, 3), ("Bo
 LONG_GAME = SHORT_GAME + [("Anna", 6, 1), ("Bob", 3, 2), ("Anna", 5, 2), ("Bob", 2, 1), ("Anna", 4, 4)]
 
 
-def connected_pair(s, width):
+def connected_pair(s, left, top, gap):
     """Anna searches, Bob connects to her: both past their name prompts, side
-    by side, their chat logs greeting each other."""
+    by side with gap pixels between them, their chat logs greeting each other."""
     anna = s.player("Anna")
-    anna.main.move(40, 40)
+    anna.main.move(left, top)
     bob = s.player("Bob")
-    bob.main.move(width - 40 - bob.main.geometry()[2], 40)
+    # Without a window manager both would open in the same place, the middle of the screen.
+    bob.main.move(left + anna.main.geometry()[2] + gap, top)
     s.shot("names")
 
     port = free_port()
@@ -78,9 +80,8 @@ def chat(s, sender, receiver, text):
 
 
 def two_copies(binary, out_dir):
-    width = 1280
-    with Session(binary, out_dir, width, 800, "twocopies") as s:
-        anna, bob = connected_pair(s, width)
+    with Session(binary, out_dir, 1280, 800, "twocopies") as s:
+        anna, bob = connected_pair(s, 40, 40, 70)
         play(s, [anna, bob], SHORT_GAME)
         chat(s, anna, bob, "Hallo Bob, veel succes")
         chat(s, bob, anna, "Dank je, Anna")
@@ -188,10 +189,10 @@ def chat_pane(binary, out_dir):
 
 
 def screenshot(binary, picture):
-    width, height, margin = 1280, 600, 12
-    with tempfile.TemporaryDirectory() as work, Session(binary, work, width, height, "screenshot") as s:
-        s.display.paint_background((0xE8, 0xE8, 0xE8))
-        anna, bob = connected_pair(s, width)
+    margin = 12
+    with tempfile.TemporaryDirectory() as work, Session(binary, work, 1280, 600, "screenshot") as s:
+        s.display.paint_background((0x4A, 0x52, 0x5E))
+        anna, bob = connected_pair(s, margin, margin, margin)
         play(s, [anna, bob], LONG_GAME)
         chat(s, anna, bob, "Hallo Bob, veel succes!")
         chat(s, bob, anna, "Dank je, Anna. Jij ook!")

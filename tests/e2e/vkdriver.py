@@ -24,11 +24,10 @@ YELLOW = (255, 255, 0)
 RED = (255, 0, 0)
 COLOUR_NAMES = {BLUE: "blue", WHITE: "white", YELLOW: "yellow", RED: "red"}
 
-# The window layout as built: the chat pane's width, its input's height, the
-# status bar's height; the board's paint box is found on the screen instead.
+# The window layout as built: the chat pane's width and its input's height;
+# the board's paint box is found on the screen instead.
 PANE_WIDTH = 165
 CHAT_INPUT_HEIGHT = 59
-STATUS_BAR_HEIGHT = 19
 
 
 class Failure(Exception):
@@ -133,11 +132,9 @@ class _XFixesCursorImage(ctypes.Structure):
 class Display:
     """A private Xvfb on a display number the server picks itself."""
 
-    def __init__(self, width, height, out_dir):
-        self.out_dir = Path(out_dir)
-        self.out_dir.mkdir(parents=True, exist_ok=True)
+    def __init__(self, width, height, log_path):
         read_end, write_end = os.pipe()
-        with open(self.out_dir / "xvfb.log", "wb") as log:
+        with open(log_path, "wb") as log:
             self.server = subprocess.Popen(
                 ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
                 pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=log, stderr=log,
@@ -152,7 +149,7 @@ class Display:
                     raise Failure("Xvfb did not report its display within 20 s")
                 chunk = os.read(read_end, 16)
                 if not chunk:
-                    raise Failure(f"Xvfb ended at start; see {self.out_dir / 'xvfb.log'}")
+                    raise Failure(f"Xvfb ended at start; see {log_path}")
                 number += chunk
         finally:
             os.close(read_end)
@@ -331,9 +328,8 @@ class Board:
 class Player:
     """One copy of the program, from its name prompt on."""
 
-    def __init__(self, display, binary, name):
-        self.display, self.name = display, name
-        self.log_path = display.out_dir / f"{name}.log"
+    def __init__(self, display, binary, name, log_path):
+        self.display, self.name, self.log_path = display, name, log_path
         with open(self.log_path, "wb") as log:
             self.proc = subprocess.Popen([binary], env=display.env, stdin=subprocess.DEVNULL, stdout=log,
                                          stderr=subprocess.STDOUT, preexec_fn=_end_with_parent)
@@ -484,7 +480,12 @@ class Session:
 
     def __init__(self, binary, out_dir, width, height, prefix):
         self.binary, self.prefix, self.step = binary, prefix, 0
-        self.display = Display(width, height, out_dir)
+        self.out_dir = Path(out_dir)
+        self.out_dir.mkdir(parents=True, exist_ok=True)
+        # Every file of a session starts with its prefix; none is left from a run before.
+        for old in self.out_dir.glob(f"{prefix}-*"):
+            old.unlink()
+        self.display = Display(width, height, self.out_dir / f"{prefix}-xvfb.log")
         self.players = []
 
     def __enter__(self):
@@ -507,13 +508,13 @@ class Session:
             self.display.close()
 
     def player(self, name):
-        p = Player(self.display, self.binary, name)
+        p = Player(self.display, self.binary, name, self.out_dir / f"{self.prefix}-{name}.log")
         self.players.append(p)
         return p
 
     def save(self, image, stage):
         self.step += 1
-        path = self.display.out_dir / f"{self.prefix}-{self.step:02d}-{stage}.png"
+        path = self.out_dir / f"{self.prefix}-{self.step:02d}-{stage}.png"
         image.save(path, self.display.env)
         print(f"screenshot: {path}")
 
