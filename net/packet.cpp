@@ -88,7 +88,7 @@ ReadResult PacketReader::readInteger(int32_t& value) {
   return ReadResult::Ok;
 }
 
-ReadResult PacketReader::readString(std::string_view& value) {
+ReadResult PacketReader::readString(std::string_view& value, std::size_t maxLength) {
   if (pos_ == data_.size()) return endOfData(1);
   int lengthBytes = 0;
   switch (static_cast<uint8_t>(data_[pos_])) {
@@ -100,7 +100,7 @@ ReadResult PacketReader::readString(std::string_view& value) {
   if (data_.size() - pos_ < header) return endOfData(header);
   const uint32_t length = LittleEndianAt(data_, pos_ + 1, lengthBytes);
   // The sender's length is signed: a negative one can never be satisfied.
-  if (length & 0x80000000u) return ReadResult::Damaged;
+  if ((length & 0x80000000u) || length > maxLength) return ReadResult::Damaged;
   const std::size_t size = header + length;
   if (data_.size() - pos_ < size) return endOfData(size);
   value = data_.substr(pos_ + header, length);

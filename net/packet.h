@@ -56,8 +56,9 @@ class PacketReader {
   ReadResult readListEnd();
   // Any of the three integer forms, sign-extended.
   ReadResult readInteger(int32_t& value);
-  // Either string form; value views into the reader's data.
-  ReadResult readString(std::string_view& value);
+  // Either string form; value views into the reader's data. A length above
+  // maxLength is damage as soon as it is known, before its bytes arrive.
+  ReadResult readString(std::string_view& value, std::size_t maxLength = SIZE_MAX);
 
   std::size_t position() const { return pos_; }
   // After EndOfData: the fewest further bytes that could complete the value.

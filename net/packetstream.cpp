@@ -68,7 +68,8 @@ ReadResult PacketStream::readField(PacketReader& reader) {
   switch (next_) {
     case fieldListBegin: return reader.readListBegin();
     case fieldTag:
-      result = reader.readString(text);
+      // No tag longer than ours can be ours: do not wait for its bytes.
+      result = reader.readString(text, PacketTag.size());
       // Another program's data: nothing after it can be trusted.
       return result == ReadResult::Ok && IsForeignTagText(text) ? ReadResult::Damaged : result;
     case fieldSender: return reader.readInteger(packet_.Sender);

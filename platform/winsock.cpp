@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/tcp.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -35,6 +36,7 @@ struct Record {
   QPointer<QSocketNotifier> reader;
   QPointer<QSocketNotifier> writer;
   std::string outbox;
+  std::size_t outboxSent = 0;  // bytes at the front of outbox already on the wire
   std::shared_ptr<void> attachment;
 };
 
@@ -126,15 +128,24 @@ void deliver(SOCKET s, int event, int error) {
 }
 
 void flushOutbox(SOCKET s, Record& r) {
-  while (!r.outbox.empty()) {
-    ssize_t n = ::send(s, r.outbox.data(), r.outbox.size(), MSG_NOSIGNAL);
+  while (r.outboxSent < r.outbox.size()) {
+    ssize_t n = ::send(s, r.outbox.data() + r.outboxSent, r.outbox.size() - r.outboxSent, MSG_NOSIGNAL);
     if (n > 0) {
-      r.outbox.erase(0, static_cast<size_t>(n));
+      r.outboxSent += static_cast<size_t>(n);
       continue;
     }
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) break;
     // The connection has failed; the read side will report its close.
+    r.outboxSent = r.outbox.size();
+  }
+  // Moving the unsent rest to the front only now and then keeps a large
+  // backlog linear.
+  if (r.outboxSent == r.outbox.size()) {
     r.outbox.clear();
+    r.outboxSent = 0;
+  } else if (r.outboxSent > r.outbox.size() / 2) {
+    r.outbox.erase(0, r.outboxSent);
+    r.outboxSent = 0;
   }
 }
 
@@ -190,7 +201,7 @@ void onReadable(SOCKET s) {
 void updateNotifiers(SOCKET s, Record& r) {
   const bool wantRead = r.sink && !r.connecting && !r.closeReported && r.readArmed &&
                         (r.events & (FD_READ | FD_ACCEPT | FD_CLOSE));
-  const bool wantWrite = (r.connecting && r.sink && (r.events & FD_CONNECT)) || !r.outbox.empty();
+  const bool wantWrite = (r.connecting && r.sink && (r.events & FD_CONNECT)) || r.outboxSent < r.outbox.size();
   if (wantRead && !r.reader) {
     r.reader = new QSocketNotifier(s, QSocketNotifier::Read);
     QObject::connect(r.reader.data(), &QSocketNotifier::activated, [s] { onReadable(s); });
@@ -242,10 +253,18 @@ int WSACleanup() {
 int WSAGetLastError() { return lastError; }
 void WSASetLastError(int code) { lastError = code; }
 
+// Every packet goes out in one call; holding a small one back until the last
+// is acknowledged (Nagle) only delays a move that follows a chat line.
+void sendAtOnce(SOCKET s) {
+  const int on = 1;
+  ::setsockopt(s, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+}
+
 SOCKET socket(int af, int type, int protocol) {
   if (starts == 0) return fail(WSANOTINITIALISED);
   SOCKET s = ::socket(af, type | SOCK_CLOEXEC, protocol);
   if (s < 0) return failErrno();
+  if (type == SOCK_STREAM) sendAtOnce(s);
   adopt(s);
   return s;
 }
@@ -277,6 +296,7 @@ SOCKET accept(SOCKET s, sockaddr_in* addr, int* len) {
   rearmRead(s);
   if (c < 0) return fail(fromErrno(err));
   if (len) *len = static_cast<int>(l);
+  sendAtOnce(c);
   // The accepted socket inherits the listening socket's registration at once,
   // so nothing the peer sends right away goes unnoticed.
   TSocketSink* sink = r->sink;
@@ -385,7 +405,7 @@ TSocketSink* SinkOf(SOCKET s) {
 bool SendAll(SOCKET s, const char* data, std::size_t size) {
   Record* r = find(s);
   if (!r) return false;
-  if (r->outbox.empty()) {
+  if (PendingOutput(s) == 0) {
     while (size > 0) {
       ssize_t n = ::send(s, data, size, MSG_NOSIGNAL);
       if (n > 0) {
@@ -409,7 +429,7 @@ bool SendAll(SOCKET s, const char* data, std::size_t size) {
 
 std::size_t PendingOutput(SOCKET s) {
   Record* r = find(s);
-  return r ? r->outbox.size() : 0;
+  return r ? r->outbox.size() - r->outboxSent : 0;
 }
 
 std::shared_ptr<void>& Attachment(SOCKET s) {

@@ -166,11 +166,10 @@ struct Session {
   RawPeer peer;
 };
 
-// Sends a name and a chat line after a pause, so they come in a read of their
-// own, and checks the window acts on them.
+// Once everything before has been read, sends a name and a chat line, which so
+// come in a read of their own, and checks the window acts on them.
 void checkStillUsable(Session& s, const std::string& name) {
   QVERIFY(s.drained());
-  QTest::qWait(50);
   const std::string line = name + ": nog steeds hier";
   QVERIFY(s.peer.send(EncodePacket(packet(pkName, name)) + EncodePacket(packet(pkChat, line))));
   QVERIFY(spinUntil([&] { return s.newestLogLine() == QString::fromStdString(line); }));
@@ -254,6 +253,7 @@ class TestHostilePeer : public QObject {
     QVERIFY2(statusKiB("VmRSS:") - rssBefore < 64 * 1024, "resident memory grew by more than 64 MiB");
     QVERIFY2(statusKiB("VmSize:") - sizeBefore < 256 * 1024, "address space grew by more than 256 MiB");
     checkStillUsable(s, "Heel");
+    if (QTest::currentTestFailed()) return;
     QCOMPARE(s.modal.Unexpected(), 0);
   }
 
@@ -281,6 +281,7 @@ class TestHostilePeer : public QObject {
     QVERIFY2(statusKiB("VmRSS:") - rssBefore < 64 * 1024, "resident memory grew by more than 64 MiB");
     QVERIFY2(statusKiB("VmSize:") - sizeBefore < 256 * 1024, "address space grew by more than 256 MiB");
     checkStillUsable(s, "Groot");
+    if (QTest::currentTestFailed()) return;
     QCOMPARE(s.modal.Unexpected(), 0);
   }
 

@@ -179,6 +179,13 @@ void TestPacketStream::feeds_data() {
   QTest::newRow("tag length 2 GiB cut by a read")
       << QList<QByteArray>{raw(bytes("01 0C 00 00")), raw(bytes("00 80") + move), raw(move)} << QList<int>{0, 0, 1}
       << std::vector<TDataPacket>{Move4};
+  // A tag longer than ours is foreign as soon as its length is known: the
+  // stream must not swallow the good packets that follow while it waits.
+  QTest::newRow("long tag length, then a later read")
+      << QList<QByteArray>{raw(bytes("01 0C 00 00 0F 00 41 42")), raw(move)} << QList<int>{0, 1}
+      << std::vector<TDataPacket>{Move4};
+  QTest::newRow("tag of nine bytes") << QList<QByteArray>{raw(bytes("01 06 09 56 4B") + move), raw(move)}
+                                     << QList<int>{0, 1} << std::vector<TDataPacket>{Move4};
   QTest::newRow("empty reads") << QList<QByteArray>{QByteArray(), raw(move), QByteArray()} << QList<int>{0, 1, 0}
                                << std::vector<TDataPacket>{Move4};
 }
