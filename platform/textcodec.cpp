@@ -16,7 +16,8 @@ std::string ToWire(const QString& text) {
   out.reserve(static_cast<size_t>(text.size()));
   for (QChar ch : text) {
     const char16_t u = ch.unicode();
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+    const bool undefinedByte = u >= 0x80 && u < 0xA0 && kHigh[u - 0x80] == 0;
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF) || undefinedByte) {
       out.push_back(static_cast<char>(u));
       continue;
     }
