@@ -8,7 +8,6 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QTextCursor>
 #include <QTimer>
 
@@ -140,8 +139,7 @@ void TForm1::BuildWindow() {
 
   setTabOrder(Memo1, Panel1);
   resize(565, MainMenu1->sizeHint().height() + 374);
-  if (QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+  CentreOnScreen(this);
 }
 
 void TForm1::FormCreate() {

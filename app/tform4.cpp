@@ -14,4 +14,5 @@ void TForm4::FormCreate() {
   setFixedSize(209, 115);
   ApplyCaptions(this, "TForm4");
   Label1->adjustSize();
+  CentreOnScreen(this);
 }

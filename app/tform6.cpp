@@ -3,12 +3,12 @@
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QUrl>
 
 #include "app/about.h"
 #include "app/captions.h"
 #include "platform/screencursor.h"
+#include "platform/vclwidgets.h"
 
 std::function<bool(const QUrl&)> TForm6::UrlOpener = QDesktopServices::openUrl;
 
@@ -18,10 +18,7 @@ TForm6::TForm6(QWidget* parent)
   FormCreate();
   Label4->installEventFilter(this);
   Label6->installEventFilter(this);
-  // The middle of the screen, not of the main window.
-  QRect frame(QPoint(), size());
-  frame.moveCenter(screen()->geometry().center());
-  move(frame.topLeft());
+  CentreOnScreen(this);
 }
 
 void TForm6::FormCreate() {

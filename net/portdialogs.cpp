@@ -13,6 +13,7 @@ void prepare(QDialog* dialog, TNumberEdit* port, int width, int height, const ch
   dialog->setFixedSize(width, height);
   ApplyCaptions(dialog, form);
   for (QLabel* label : dialog->findChildren<QLabel*>()) label->adjustSize();
+  CentreOnScreen(dialog);
   // No limits: the port text is taken as typed, service names included.
   port->SetMaxValue(0);
   port->SetMinValue(0);

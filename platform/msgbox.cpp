@@ -1,6 +1,8 @@
 #include "platform/msgbox.h"
 
 #include <QCoreApplication>
+#include <QAbstractButton>
+#include <QIcon>
 #include <QMessageBox>
 
 namespace MsgBox {
@@ -12,6 +14,8 @@ QMessageBox::StandardButton show(QWidget* owner, const QString& title, QMessageB
   QMessageBox box(icon, title, text, buttons, owner);
   box.setWindowModality(Qt::ApplicationModal);
   box.setDefaultButton(defaultButton);
+  // Plain buttons, as the boxes always had; some styles add pictures to them.
+  for (QAbstractButton* button : box.buttons()) button->setIcon(QIcon());
   // The old boxes had plain-text messages; a peer's name must never become markup.
   box.setTextFormat(Qt::PlainText);
   return static_cast<QMessageBox::StandardButton>(box.exec());

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QStyleOption>
 
 TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {
@@ -61,6 +62,12 @@ void TStatusBar::paintEvent(QPaintEvent*) {
     p.drawText(box.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, panel.Text);
     x += panel.Width;
   }
+}
+
+void CentreOnScreen(QWidget* window) {
+  QRect frame(QPoint(), window->size());
+  frame.moveCenter(window->screen()->availableGeometry().center());
+  window->move(frame.topLeft());
 }
 
 QFont FormFont() {

@@ -50,6 +50,10 @@ class TStatusBar : public QStatusBar {
 };
 
 class QFont;
+// Places a window in the middle of its screen (the old forms' poScreenCenter),
+// not over its owner.
+void CentreOnScreen(QWidget* window);
+
 // The windows' design font, "MS Sans Serif" at 8 points, with a free sans font
 // standing in where it is not installed.
 QFont FormFont();
