@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libbenchmark-dev clang libclang-rt-14-dev
   xvfb xauth xdotool imagemagick x11-utils
-  netbase fonts-dejavu-core
+  netbase fonts-dejavu-core python3
   desktop-file-utils appstream dpkg-dev file
 )
 missing=()
