@@ -252,6 +252,18 @@ class TestConnection : public QObject {
     QTRY_VERIFY(modal.Idle());
   }
 
+  void windowOperationsOnTexts() {
+    ModalAnswerer modal;
+    auto f = MakeForm(modal);
+    QCOMPARE(f->SocketErrorText(10035), QStringLiteral("Operation would block"));
+    QCOMPARE(f->SocketErrorText(0), QStringLiteral("Not a WinSock error"));
+    QVERIFY(!f->IsForeignTag("VKIN1000"));
+    QVERIFY(f->IsForeignTag("vkin1000"));
+    QVERIFY(f->IsForeignTag("VKIN10000"));
+    QCOMPARE(f->ResolveAddress(QStringLiteral("127.1")), QStringLiteral("127.0.0.1"));
+    QCOMPARE(f->ResolveAddress(QStringLiteral("bestaat-niet.invalid")), QStringLiteral("bestaat-niet.invalid"));
+  }
+
   void eachDialogStartsFresh() {
     ModalAnswerer modal;
     auto f = MakeForm(modal);
