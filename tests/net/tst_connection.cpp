@@ -1,5 +1,6 @@
 // Two copies finding each other over 127.0.0.1, and every way that can fail.
 #include <arpa/inet.h>
+#include <netdb.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -143,9 +144,14 @@ class TestConnection : public QObject {
     char host[256] = {};
     ::gethostname(host, sizeof host - 1);
     const QString text = status(*p.listener);
-    // Host, its first address in brackets, and the port as typed.
-    QVERIFY2(text.startsWith(QStringLiteral("Status: Zoeken naar een connectie: ")), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral(" (")) && text.endsWith(QStringLiteral(") op port 0")), qPrintable(text));
+    if (::gethostbyname(host)) {
+      // Host, its first address in brackets, and the port as typed.
+      QVERIFY2(text.startsWith(QStringLiteral("Status: Zoeken naar een connectie: ")), qPrintable(text));
+      QVERIFY2(text.contains(QStringLiteral(" (")) && text.endsWith(QStringLiteral(") op port 0")), qPrintable(text));
+    } else {
+      QCOMPARE(text, QString());  // a machine that cannot look its own name up listens all the same
+    }
+    QCOMPARE(p.listener->ConnState, csListening);
     QCOMPARE(status(*p.listener, 1), QString());
     ConnectVia(*p.connector, p.modal, QStringLiteral("127.1"), QString::number(LocalPort(p.listener->Sock)));
     // The connect completes on the event loop; until then it is under way.

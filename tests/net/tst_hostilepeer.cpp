@@ -316,7 +316,9 @@ class TestHostilePeer : public QObject {
     const int descriptors = openDescriptors();
     for (int i = 0; i < 1000; ++i) QVERIFY2(cycle(i), qPrintable(QStringLiteral("round %1").arg(i)));
     QVERIFY(spinUntil([] { return true; }));
-    QCOMPARE(openDescriptors(), descriptors);
+    // A leak would leave hundreds more; Qt may close something of its own meanwhile.
+    QVERIFY2(openDescriptors() <= descriptors,
+             qPrintable(QStringLiteral("%1 descriptors open, %2 before").arg(openDescriptors()).arg(descriptors)));
     QCOMPARE(ws::OpenSocketCount(), std::size_t(0));
     QCOMPARE(form->Sock, ws::INVALID_SOCKET);
     QCOMPARE(modal.Unexpected(), 0);
