@@ -166,8 +166,6 @@ class TestConnection : public QObject {
   void secondPeerIsRefused() {
     Pair p;
     QVERIFY(p.Connect());
-    const uint16_t port = p.listener->PortText.toUShort() ? p.listener->PortText.toUShort() : 0;
-    Q_UNUSED(port);
     // The listening socket was closed when the first peer was accepted.
     const uint16_t listenPort = ntohs(p.connector->SockAddr.sin_port);
     RawSocket second;
