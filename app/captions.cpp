@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QWidget>
+#include <QtGlobal>
 #include <cstring>
 
 #include "app/about.h"
@@ -34,7 +35,54 @@ const Entry kCatalog[] = {
     {"TForm1", ":help", nullptr, "&Help"},
     {"TForm1", ":about", nullptr, "&Overt..."},
 
+    // Status bar: %1 address, %2 port, %3 the game's state.
+    {"TForm1", ":status.notconnected", nullptr, "Status: Niet verbonden"},
+    {"TForm1", ":status.connected", nullptr, "Status: Verbonden met %1 op Port %2 - %3"},
+    {"TForm1", ":status.connecting", nullptr, "Status: Wachten op connectie"},
+    // %1 host name, %2 its first address, %3 port.
+    {"TForm1", ":status.listening", nullptr, "Status: Zoeken naar een connectie: %1 (%2) op port %3"},
+    {"TForm1", ":game.none", nullptr, "Geen spel"},
+    {"TForm1", ":game.stopped", nullptr, "Spel gestopt"},
+    {"TForm1", ":game.ownturn", nullptr, "Jouw zet"},
+    {"TForm1", ":game.opponentturn", nullptr, "%1's zet"},
+    // Own name, own wins, opponent's name, opponent's wins.
+    {"TForm1", ":score", nullptr, "%1 %2 - %3 %4"},
+    // The opponent's name until the opponent gives one.
+    {"TForm1", ":nobody", nullptr, "geen"},
+
+    // The chat log: a line typed here, and the notices about the opponent.
+    {"TForm1", ":log.chat", nullptr, "%1: %2"},
+    {"TForm1", ":log.quit", nullptr, ":: %1 heeft opgehouden"},
+    {"TForm1", ":log.named", nullptr, ":: Je bent nu verbonden met %1"},
+    {"TForm1", ":log.draw", nullptr, ":: Gelijkspel"},
+
+    {"TForm1", ":won", nullptr, "Je hebt gewonnen"},
+    {"TForm1", ":lost", nullptr, "Je hebt verloren"},
+    {"TForm1", ":ask.stopgame", nullptr, "Weet je zeker dat je wilt stoppen met het huidige spel?"},
+    {"TForm1", ":err.noport", nullptr, "Geen port opgegeven"},
+    {"TForm1", ":err.noaddress", nullptr, "geen adres opgegeven"},
+    {"TForm1", ":err.nohost", nullptr, "Kan host niet vinden"},
+    {"TForm1", ":err.portinuse", nullptr, "Die port is al in gebruik. Probeer te zoeken op een andere port"},
+    // The socket library's own words, in English as its users always saw them.
+    {"TForm1", ":err.startup", nullptr, "Unable to perform WSAStartup"},
+    {"TForm1", ":err.cleanup", nullptr, "Unable to perform WSACleanup"},
+    {"TForm1", ":err.accept", nullptr, "Unable to accept connection"},
+    {"TForm1", ":err.notinteger", nullptr, "'%1' is not a valid integer value."},
+    {"TForm1", ":box.winsock", nullptr, "Winsock Error"},
+
+    // The call a socket error box names after "in function".
+    {"TForm1", ":call.connectsocket", nullptr, "Connect(Socket)"},
+    {"TForm1", ":call.connectselect", nullptr, "Connect(WSAASyncSelect)"},
+    {"TForm1", ":call.connect", nullptr, "Connect(Connect)"},
+    {"TForm1", ":call.listensocket", nullptr, "Listen(Socket)"},
+    {"TForm1", ":call.bind", nullptr, "Listen(Bind)"},
+    {"TForm1", ":call.listen", nullptr, "Listen(Listen)"},
+    // "Liten" is deliberate: the box has always read so, and players quote it.
+    {"TForm1", ":call.listenselect", nullptr, "Liten(WSAASyncSelect)"},
+    {"TForm1", ":call.close", nullptr, "Disconnect (closesocket)"},
+
     {"TForm2", ":connect", nullptr, "Verbinden..."},
+    // "Addres:" and "Post:" (below) are deliberate: the dialogs have always read so.
     {"TForm2", ":address", nullptr, "Addres:"},
     {"TForm2", ":port", nullptr, "Port:"},
     {"TForm2", ":ok", nullptr, "OK"},
@@ -58,6 +106,9 @@ const Entry kCatalog[] = {
 
     {"TForm6", ":about", nullptr, "Informatie Vierkolom"},
     {"TForm6", ":application", nullptr, "Vierkolom (Nederlandse versie)"},
+    // The heading as the dialog builds it: %1 program, %2 edition.
+    {"TForm6", ":heading", nullptr, "%1 (%2)"},
+    {"TForm6", ":edition", nullptr, "Nederlandse versie"},
     {"TForm6", ":copyright", nullptr, AboutCopyright},
     {"TForm6", ":byline", "Label3", AboutProgrammerByline},
     {"TForm6", ":web", "Label4", AboutProgrammerUrl},
@@ -93,6 +144,7 @@ void replace(const QString& s, const char* form, const QObject* obj, int& missin
 
 QString Caption(const char* form, const char* key, const char* object) {
   const Entry* e = find(form, key, object);
+  if (!e) qWarning("No text for %s %s", form, key);
   return e ? QString::fromUtf8(e->text) : QString();
 }
 

@@ -14,7 +14,7 @@
 #include "app/tform4.h"
 #include "app/tform6.h"
 #include "controls/floatingpanel.h"
-#include "net/transport.h"
+#include "net/remotepeer.h"
 #include "platform/msgbox.h"
 #include "platform/screencursor.h"
 #include "platform/textcodec.h"
@@ -32,7 +32,15 @@ QIcon ProgramIcon() {
   return icon;
 }
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+std::function<QString(QWidget*)> TForm1::NamePrompt = [](QWidget* owner) {
+  TForm4 prompt(owner);
+  prompt.exec();
+  return prompt.Edit1->text();
+};
+
+QString TForm1::Text(const char* key) { return Caption("TForm1", key); }
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), Opponent(std::make_unique<TRemotePeer>(Sock)) {
   initResources();
   BuildWindow();
   FormCreate();
@@ -146,27 +154,24 @@ void TForm1::FormCreate() {
   Screen::RegisterCursor(Screen::crHand, hand);
 
   if (ws::WSAStartup(0x0101, &WinsockData) != 0) {
-    ErrorBox(QStringLiteral("Unable to perform WSAStartup"));
+    ErrorBox(Text(":err.startup"));
     // Start-up goes on; the pending quit ends the program as soon as the main
     // loop runs, and closes the name prompt as if it were cancelled.
     QuitRequested = true;
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);
   }
 
-  setWindowTitle(QStringLiteral("Vierkolom"));
-  MsgBox::SetApplicationTitle(QStringLiteral("Vierkolom"));
+  setWindowTitle(Text(":apptitle"));
+  MsgBox::SetApplicationTitle(Text(":apptitle"));
+  MsgBox::SetSocketErrorTitle(Text(":box.winsock"));
 
   OwnColour = 0x0000FFFF;
   OpponentColour = 0x000000FF;
   BoardColour = 0x00FF0000;
   HoleColour = 0x00FFFFFF;
 
-  {
-    TForm4 prompt(this);
-    prompt.exec();
-    PlayerName = prompt.Edit1->text();
-    OpponentName = QStringLiteral("geen");
-  }
+  PlayerName = NamePrompt(this);
+  OpponentName = Text(":nobody");
 
   ApplyCaptions(this, "TForm1");
 
@@ -183,7 +188,7 @@ void TForm1::FormDestroy() {
     ws::closesocket(Sock);
     Sock = ws::INVALID_SOCKET;
   }
-  if (ws::WSACleanup() != 0) ErrorBox(QStringLiteral("Unable to perform WSACleanup"));
+  if (ws::WSACleanup() != 0) ErrorBox(Text(":err.cleanup"));
 }
 
 void TForm1::SetMenuState(bool connect, bool disconnect, bool listen, bool stopListening) {
@@ -197,7 +202,7 @@ void TForm1::UpdateStatus() {
   switch (ConnState) {
     case csNotConnected:
       SetMenuState(true, false, true, false);
-      StatusBar1->SetPanelText(0, QStringLiteral("Status: Niet verbonden"));
+      StatusBar1->SetPanelText(0, Text(":status.notconnected"));
       StatusBar1->SetPanelText(1, QString());
       PlayerWins = OpponentWins = 0;
       break;
@@ -205,14 +210,15 @@ void TForm1::UpdateStatus() {
       SetMenuState(false, true, false, false);
       QString game;
       switch (GameState) {
-        case gsNoGame: game = QStringLiteral("Geen spel"); break;
-        case gsStopped: game = QStringLiteral("Spel gestopt"); break;
-        case gsOwnTurn: game = QStringLiteral("Jouw zet"); break;
-        case gsOpponentTurn: game = QStringLiteral("%1's zet").arg(OpponentName); break;
-        default: break;
+        case gsNoGame: game = Text(":game.none"); break;
+        case gsStopped: game = Text(":game.stopped"); break;
+        case gsOwnTurn: game = Text(":game.ownturn"); break;
+        case gsOpponentTurn: game = Text(":game.opponentturn").arg(OpponentName); break;
       }
-      StatusBar1->SetPanelText(0, QStringLiteral("Status: Verbonden met %1 op Port %2 - %3").arg(AddressText, PortText, game));
-      StatusBar1->SetPanelText(1, QStringLiteral("%1 %2 - %3 %4").arg(PlayerName).arg(PlayerWins).arg(OpponentName).arg(OpponentWins));
+      StatusBar1->SetPanelText(0, Text(":status.connected").arg(AddressText, PortText, game));
+      // One pass: a name is shown as it is, whatever it contains.
+      StatusBar1->SetPanelText(1, Text(":score").arg(PlayerName, QString::number(PlayerWins), OpponentName,
+                                                     QString::number(OpponentWins)));
       break;
     }
     case csListening:
@@ -223,7 +229,7 @@ void TForm1::UpdateStatus() {
       break;
     case csConnecting:
       SetMenuState(false, true, false, false);
-      StatusBar1->SetPanelText(0, QStringLiteral("Status: Wachten op connectie"));
+      StatusBar1->SetPanelText(0, Text(":status.connecting"));
       StatusBar1->SetPanelText(1, QString());
       PlayerWins = OpponentWins = 0;
       break;
@@ -236,10 +242,7 @@ void TForm1::ErrorBox(const QString& text) { MsgBox::Error(this, text); }
 
 void TForm1::SendChat(const QString& line) {
   if (ConnState != csConnected) return;
-  TDataPacket packet;
-  packet.Kind = pkChat;
-  packet.Text = ToWire(line);
-  SendPacket(Sock, packet);
+  Opponent->SendChat(line);
 }
 
 void TForm1::FitStatusPanel() { StatusBar1->SetPanelWidth(0, Panel1->width() + 1); }
@@ -261,7 +264,7 @@ void TForm1::Memo1KeyDown(int key) {
   if (key != 13) return;
   const QString text = Memo1->toPlainText();
   Memo1->clear();
-  const QString line = QStringLiteral("%1: %2").arg(PlayerName, text);
+  const QString line = Text(":log.chat").arg(PlayerName, text);
   LogLine(line);
   SendChat(line);
 }

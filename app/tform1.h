@@ -7,9 +7,13 @@
 #include <QMainWindow>
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
-#include "game/board.h"
+#include "game/match.h"
+#include "game/opponent.h"
+#include "net/connstate.h"
 #include "net/packet.h"
 #include "platform/winsock.h"
 
@@ -27,15 +31,16 @@ using TColor = uint32_t;  // $00BBGGRR
 // The program's icon, in every size it carries.
 QIcon ProgramIcon();
 
-enum : int32_t { csNotConnected = 0, csConnected = 1, csListening = 2, csConnecting = 3 };
-enum : int32_t { gsNoGame = 0, gsStopped = 1, gsOwnTurn = 2, gsOpponentTurn = 3 };
-
-class TForm1 : public QMainWindow, public ws::TSocketSink {
+class TForm1 : public QMainWindow, public ws::TSocketSink, public TOpponentEvents {
   Q_OBJECT
 
  public:
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
+
+  // Asks the player's name at start-up; returns it. Replaceable so that tests
+  // and a second local player need not answer the real prompt.
+  static std::function<QString(QWidget* owner)> NamePrompt;
 
   // --- Controls ---
   QMenuBar* MainMenu1 = nullptr;
@@ -61,8 +66,11 @@ class TForm1 : public QMainWindow, public ws::TSocketSink {
   bool QuitRequested = false;
 
   // --- State, in its declared order ---
+  // The board, the turn and the score belong to the match; the window's own
+  // names for them below are that state, not copies of it.
+  TMatch Match;
   QString ListenStatus;
-  TBoard Board;
+  TBoard& Board = Match.Board;
   TColor OwnColour = 0;
   TColor OpponentColour = 0;
   TColor BoardColour = 0;
@@ -74,59 +82,106 @@ class TForm1 : public QMainWindow, public ws::TSocketSink {
   hostent* HostEntry = nullptr;
   protoent* ProtocolEntry = nullptr;
   ws::SOCKET Sock = ws::INVALID_SOCKET;
-  int32_t ConnState = csNotConnected;
-  int32_t GameState = gsNoGame;
+  TConnState ConnState = csNotConnected;
+  TGameState& GameState = Match.State;
   ws::WSAData WinsockData;
   QString OpponentName;
   QString PlayerName;
-  int32_t OpponentWins = 0;
-  int32_t PlayerWins = 0;
+  int32_t& OpponentWins = Match.OpponentWins;
+  int32_t& PlayerWins = Match.OwnWins;
+  // Who the player plays against; today always the other copy over Sock.
+  std::unique_ptr<TOpponent> Opponent;
 
   // --- Main window (app/) ---
+  // Start-up, once, from the constructor: cursor, socket library, colours, name prompt, captions.
   void FormCreate();
+  // The window's end, from the destructor: drops the socket silently, closes the socket library.
   void FormDestroy();
+  // Fills the status bar and the connection menu from ConnState and GameState; after every change.
   void UpdateStatus();
+  // Enables the four connection menu items; from UpdateStatus.
   void SetMenuState(bool connect, bool disconnect, bool listen, bool stopListening);
+  // Shows an input or look-up failure in the error box.
   void ErrorBox(const QString& text);
+  // Sends a chat line to the opponent, only while connected; from Memo1KeyDown.
   void SendChat(const QString& line);
+  // Keeps the status panel as wide as the board; on every resize of the window or Panel1.
   void FitStatusPanel();
+  // Spel > Stoppen: closes the window.
   void Exit1Click();
+  // Help > Overt...: the About dialog.
   void about1Click();
+  // A key in the chat input: Return logs and sends the typed line.
   void Memo1KeyDown(int key);
   // Puts a line at the top of the chat log: newest first.
   void LogLine(const QString& line);
+  // The catalog's text for one of the main window's keys.
+  static QString Text(const char* key);
 
   // --- Board and view (game/) ---
+  // Empties the board and repaints it; from a new game.
   void ClearBoard();
+  // Four-test for one kind of cell; draws every run found as a win line.
   bool CheckFour(int32_t value);
+  // Paints the board, its pieces and the win lines; from the paint box's paint event.
   void PaintBox1Paint();
+  // A press on the board: the cell under it is the player's move, if it may be.
   void PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
+  // Adds a win line above the board and repaints; from CheckFour.
   void DrawWinLine(int c1, int r1, int c2, int r2);
   // The win lines drawn since the board last changed; painted above the board.
   struct WinLine { int c1, r1, c2, r2; };
   std::vector<WinLine> WinLines;
 
   // --- Game flow (game/) ---
+  // The player's move into cell (c, r), when it is their turn and the cell may take it.
   void PlacePiece(int c, int r);
-  void HandlePacket(TDataPacket Packet);
+  // The one path of every move, whoever made it: repaint, tell the opponent
+  // (own moves), status, win lines, score and the closing box or dialog.
+  void MoveMade(const TMoveOutcome& move);
+  // Starts a game that the player opens, and tells the opponent.
   void StartNewGame();
+  // Spel > Nieuw: a new game, after asking when one is under way.
   void New1Click();
+  // What the opponent did, whoever the opponent is.
+  void OnOpponentMove(int column) override;
+  void OnOpponentNewGame() override;
+  void OnOpponentQuit() override;
+  void OnOpponentChat(const QString& line) override;
+  void OnOpponentName(const QString& name) override;
 
   // --- Connection (net/) ---
+  // A notification for one of the window's sockets: data, a caller, a finished connect, the end.
   void WMSocket(ws::SOCKET socket, int event, int error) override;
+  // One packet from the other copy, turned into what the opponent did.
+  void HandlePacket(TDataPacket Packet);
+  // Whether a packet tag belongs to another program; from the packet stream.
   bool IsForeignTag(const std::string& tag) const;
+  // Verbinding > Verbinden...: asks address and port, then connects.
   void Connect1Click();
+  // Verbinding > Zoeken...: asks a port, then listens on it.
   void Listen1Click();
+  // Starts a non-blocking connect to AddressText:PortText.
   void DoConnect();
+  // Listens on PortText on every address.
   void DoListen();
+  // The dotted address for a typed address or host name; the text itself when none.
   QString ResolveAddress(const QString& text);
+  // A caller arrived at the listening socket: it becomes the connection.
   void AcceptConnection();
+  // The connect finished (error 0) or failed.
   void OnSocketConnected(int error);
+  // Tells the opponent the player's name; once connected.
   void SendName();
+  // Verbinding > Verbinding verbreken: tells the peer, then closes.
   void Disconnect1Click();
+  // Verbinding > Stop met zoeken.
   void StopListening1Click();
+  // Closes the socket and returns to csNotConnected, without a word to the peer.
   void CloseConnection();
+  // The English text for a socket error number.
   QString SocketErrorText(int32_t code) const;
+  // The socket error box for the last failed call, named by context.
   void ReportSocketError(const QString& context);
 
  protected:

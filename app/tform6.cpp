@@ -25,7 +25,7 @@ void TForm6::FormCreate() {
   // The catalog gives the title, the button and the credits; the first line is
   // composed from the program's name and its edition.
   ApplyCaptions(this, "TForm6");
-  Label1->setText(QStringLiteral("%1 (%2)").arg(QStringLiteral("Vierkolom"), QStringLiteral("Nederlandse versie")));
+  Label1->setText(Caption("TForm6", ":heading").arg(Caption("TForm1", ":apptitle"), Caption("TForm6", ":edition")));
   Label4->setCursor(Screen::CursorFor(Screen::crHand));
   Label6->setCursor(Screen::CursorFor(Screen::crHand));
   for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6}) label->adjustSize();

@@ -18,7 +18,7 @@
 #include <memory>
 #include <vector>
 
-#include "../tests/pair.h"
+#include "../tests/support/pair.h"
 
 namespace {
 

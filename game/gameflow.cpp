@@ -1,92 +1,72 @@
-// A game between the two copies: turns, moves, received packets, win and loss.
+// A game against the opponent, whoever it is: moves, new games, win, loss and
+// draw. Every move, the player's or the opponent's, takes the same path.
 #include "app/tform1.h"
 #include "game/tform5.h"
-#include "net/transport.h"
 #include "platform/msgbox.h"
-#include "platform/textcodec.h"
 #include "platform/vclwidgets.h"
 
-void TForm1::PlacePiece(int c, int r) {
-  if (GameState != gsOwnTurn || !Board.mayPlace(c, r)) return;
-  Board.at(c, r) = cellOwn;
-  WinLines.clear();
+void TForm1::PlacePiece(int c, int r) { MoveMade(Match.PlayOwn(c, r)); }
+
+void TForm1::OnOpponentMove(int column) { MoveMade(Match.PlayOpponent(column)); }
+
+void TForm1::MoveMade(const TMoveOutcome& move) {
+  if (!move.Accepted) return;
+  // A piece changes the board, so the lines of the last win go; a move into a
+  // full column changes nothing on it.
+  if (move.Row != 0) WinLines.clear();
   PaintBox1->repaint();
-
-  TDataPacket packet;
-  packet.Kind = pkMove;
-  packet.Column = c;
-  SendPacket(Sock, packet);
-
-  GameState = gsOpponentTurn;
+  // The opponent hears of the move before any box can hold the window up.
+  if (move.Side == TSide::Own) Opponent->SendMove(move.Column);
   UpdateStatus();
-  if (CheckFour(cellOwn)) {
-    ++PlayerWins;
-    GameState = gsStopped;
-    UpdateStatus();
-    MsgBox::Plain(this, QStringLiteral("Je hebt gewonnen"));
+  switch (move.Result) {
+    case grNone:
+      break;
+    case grWon:
+      CheckFour(cellOwn);
+      MsgBox::Plain(this, Text(":won"));
+      break;
+    case grLost: {
+      CheckFour(cellOpponent);
+      int choice;
+      {
+        TForm5 dialog(this);
+        dialog.Label1->setText(Text(":lost"));
+        choice = dialog.exec();
+      }
+      // The choice acts on the state of the moment it is made.
+      if (choice == QDialog::Accepted) StartNewGame();
+      else Disconnect1Click();
+      break;
+    }
+    case grDraw:
+      LogLine(Text(":log.draw"));
+      break;
   }
 }
 
-void TForm1::HandlePacket(TDataPacket Packet) {
-  switch (Packet.Kind) {
-    case pkMove: {
-      // The board has columns 1 to 7 only; a move outside them is no move at
-      // all, and does not pass the turn either.
-      if (!TBoard::validColumn(Packet.Column)) return;
-      if (Board.drop(Packet.Column, cellOpponent) != 0) WinLines.clear();
-      PaintBox1->repaint();
-      GameState = gsOwnTurn;
-      UpdateStatus();
-      if (CheckFour(cellOpponent)) {
-        ++OpponentWins;
-        GameState = gsStopped;
-        UpdateStatus();
-        int result;
-        {
-          TForm5 dialog(this);
-          dialog.Label1->setText(QStringLiteral("Je hebt verloren"));
-          result = dialog.exec();
-        }
-        // The choice acts on the state of the moment it is made.
-        if (result == QDialog::Accepted) StartNewGame();
-        else Disconnect1Click();
-      }
-      break;
-    }
-    case pkQuit:
-      LogLine(QStringLiteral(":: %1 heeft opgehouden").arg(OpponentName));
-      break;
-    case pkNewGame:
-      ClearBoard();
-      GameState = gsOpponentTurn;
-      UpdateStatus();
-      break;
-    case pkChat:
-      LogLine(FromWire(Packet.Text));
-      break;
-    case pkName:
-      OpponentName = FromWire(Packet.Text);
-      LogLine(QStringLiteral(":: Je bent nu verbonden met %1").arg(OpponentName));
-      break;
-    default:
-      break;
-  }
+void TForm1::OnOpponentNewGame() {
+  Match.Start(TSide::Opponent);
+  ClearBoard();
+  UpdateStatus();
+}
+
+void TForm1::OnOpponentQuit() { LogLine(Text(":log.quit").arg(OpponentName)); }
+
+void TForm1::OnOpponentChat(const QString& line) { LogLine(line); }
+
+void TForm1::OnOpponentName(const QString& name) {
+  OpponentName = name;
+  LogLine(Text(":log.named").arg(OpponentName));
 }
 
 void TForm1::StartNewGame() {
-  TDataPacket packet;
-  packet.Kind = pkNewGame;
-  SendPacket(Sock, packet);
+  Opponent->SendNewGame();
+  Match.Start(TSide::Own);
   ClearBoard();
-  GameState = gsOwnTurn;
   UpdateStatus();
 }
 
 void TForm1::New1Click() {
   if (ConnState != csConnected) return;
-  if (GameState == gsNoGame || GameState == gsStopped) {
-    StartNewGame();
-  } else if (MsgBox::AskYesNo(this, QStringLiteral("Weet je zeker dat je wilt stoppen met het huidige spel?"))) {
-    StartNewGame();
-  }
+  if (!Match.Running() || MsgBox::AskYesNo(this, Text(":ask.stopgame"))) StartNewGame();
 }

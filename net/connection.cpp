@@ -5,10 +5,10 @@
 #include "app/tform1.h"
 #include "net/portconv.h"
 #include "net/portdialogs.h"
+#include "net/remotepeer.h"
 #include "net/socketerrortext.h"
 #include "net/transport.h"
 #include "platform/msgbox.h"
-#include "platform/textcodec.h"
 
 namespace {
 
@@ -27,6 +27,9 @@ int tcpProtocol(protoent*& entry) {
 }  // namespace
 
 void TForm1::WMSocket(ws::SOCKET socket, int event, int error) {
+  // The window's sink hears of its one socket only: another socket's data is
+  // never read as game packets.
+  if (socket == ws::INVALID_SOCKET || socket != Sock) return;
   switch (event) {
     case ws::FD_READ: ReceivePackets(socket); break;
     case ws::FD_ACCEPT: AcceptConnection(); break;
@@ -35,6 +38,8 @@ void TForm1::WMSocket(ws::SOCKET socket, int event, int error) {
     default: break;
   }
 }
+
+void TForm1::HandlePacket(TDataPacket Packet) { DeliverPacket(Packet, *this); }
 
 void TForm1::Connect1Click() {
   bool ok;
@@ -62,7 +67,7 @@ void TForm1::Listen1Click() {
 bool TForm1::ConvertPort(uint16_t& port) {
   const std::optional<uint16_t> p = PortFromText(PortText.toStdString());
   if (!p) {
-    MsgBox::StandardError(this, QStringLiteral("'%1' is not a valid integer value.").arg(PortText));
+    MsgBox::StandardError(this, Text(":err.notinteger").arg(PortText));
     return false;
   }
   port = ws::htons(*p);
@@ -83,9 +88,9 @@ QString TForm1::ResolveAddress(const QString& text) {
 }
 
 void TForm1::DoConnect() {
-  if (PortText.isEmpty()) return ErrorBox(QStringLiteral("Geen port opgegeven"));
-  if (AddressText.isEmpty()) return ErrorBox(QStringLiteral("geen adres opgegeven"));
-  if (AddressText.size() > MaxAddressLength) return ErrorBox(QStringLiteral("Kan host niet vinden"));
+  if (PortText.isEmpty()) return ErrorBox(Text(":err.noport"));
+  if (AddressText.isEmpty()) return ErrorBox(Text(":err.noaddress"));
+  if (AddressText.size() > MaxAddressLength) return ErrorBox(Text(":err.nohost"));
   AddressText = ResolveAddress(AddressText);
 
   SockAddr = sockaddr_in{};
@@ -98,36 +103,36 @@ void TForm1::DoConnect() {
     SockAddr.sin_addr.s_addr = a;
   } else {
     HostEntry = ws::gethostbyname(address.constData());
-    if (!HostEntry || !HostEntry->h_addr_list[0]) return ErrorBox(QStringLiteral("Kan host niet vinden"));
+    if (!HostEntry || !HostEntry->h_addr_list[0]) return ErrorBox(Text(":err.nohost"));
     std::memcpy(&SockAddr.sin_addr, HostEntry->h_addr_list[0], sizeof SockAddr.sin_addr);
   }
 
   Sock = ws::socket(AF_INET, SOCK_STREAM, tcpProtocol(ProtocolEntry));
-  if (Sock == ws::INVALID_SOCKET) return ReportSocketError(QStringLiteral("Connect(Socket)"));
+  if (Sock == ws::INVALID_SOCKET) return ReportSocketError(Text(":call.connectsocket"));
 
   // A failed attempt reports the call, then gives its socket back.
-  auto abandon = [this](const char* context) {
-    ReportSocketError(QString::fromLatin1(context));
+  auto abandon = [this](const char* call) {
+    ReportSocketError(Text(call));
     ws::closesocket(Sock);
     Sock = ws::INVALID_SOCKET;
   };
   if (ws::WSAAsyncSelect(Sock, this, ws::WM_SOCKET, ws::FD_READ | ws::FD_CONNECT | ws::FD_CLOSE) != 0)
-    return abandon("Connect(WSAASyncSelect)");
+    return abandon(":call.connectselect");
   if (ws::connect(Sock, &SockAddr, sizeof SockAddr) != 0 && ws::WSAGetLastError() != WSAEWOULDBLOCK)
-    return abandon("Connect(Connect)");
+    return abandon(":call.connect");
   ConnState = csConnecting;
   UpdateStatus();
 }
 
 void TForm1::DoListen() {
-  if (PortText.isEmpty()) return ErrorBox(QStringLiteral("Geen port opgegeven"));
+  if (PortText.isEmpty()) return ErrorBox(Text(":err.noport"));
   SockAddr = sockaddr_in{};
   SockAddr.sin_family = AF_INET;
   SockAddr.sin_addr.s_addr = INADDR_ANY;
   if (!ConvertPort(SockAddr.sin_port)) return;
 
   Sock = ws::socket(AF_INET, SOCK_STREAM, tcpProtocol(ProtocolEntry));
-  if (Sock == ws::INVALID_SOCKET) return ReportSocketError(QStringLiteral("Listen(Socket)"));
+  if (Sock == ws::INVALID_SOCKET) return ReportSocketError(Text(":call.listensocket"));
 
   auto release = [this] {
     ws::closesocket(Sock);
@@ -136,17 +141,17 @@ void TForm1::DoListen() {
   if (ws::bind(Sock, &SockAddr, sizeof SockAddr) != 0) {
     if (ws::WSAGetLastError() == WSAEADDRINUSE) {
       release();
-      return MsgBox::Plain(this, QStringLiteral("Die port is al in gebruik. Probeer te zoeken op een andere port"));
+      return MsgBox::Plain(this, Text(":err.portinuse"));
     }
-    ReportSocketError(QStringLiteral("Listen(Bind)"));
+    ReportSocketError(Text(":call.bind"));
     return release();
   }
   if (ws::listen(Sock, 5) != 0) {
-    ReportSocketError(QStringLiteral("Listen(Listen)"));
+    ReportSocketError(Text(":call.listen"));
     return release();
   }
   if (ws::WSAAsyncSelect(Sock, this, ws::WM_SOCKET, ws::FD_READ | ws::FD_ACCEPT | ws::FD_CLOSE) != 0) {
-    ReportSocketError(QStringLiteral("Liten(WSAASyncSelect)"));
+    ReportSocketError(Text(":call.listenselect"));
     return release();
   }
 
@@ -161,8 +166,7 @@ void TForm1::DoListen() {
         std::memcpy(&a, HostEntry->h_addr_list[0], sizeof a);
         first = dotted(a);
       }
-      ListenStatus = QStringLiteral("Status: Zoeken naar een connectie: %1 (%2) op port %3")
-                         .arg(QString::fromLocal8Bit(HostEntry->h_name), first, PortText);
+      ListenStatus = Text(":status.listening").arg(QString::fromLocal8Bit(HostEntry->h_name), first, PortText);
     }
   }
   ConnState = csListening;
@@ -172,10 +176,10 @@ void TForm1::DoListen() {
 void TForm1::AcceptConnection() {
   int len = sizeof SockAddr;
   const ws::SOCKET s = ws::accept(Sock, &SockAddr, &len);
-  if (s == ws::INVALID_SOCKET) return ErrorBox(QStringLiteral("Unable to accept connection"));
+  if (s == ws::INVALID_SOCKET) return ErrorBox(Text(":err.accept"));
   ws::WSAAsyncSelect(Sock, this, ws::WM_SOCKET, 0);
   if (Sock != ws::INVALID_SOCKET && ws::closesocket(Sock) != 0)
-    ReportSocketError(QStringLiteral("Disconnect (closesocket)"));
+    ReportSocketError(Text(":call.close"));
   Sock = s;
   AddressText = dotted(SockAddr.sin_addr);
   SendName();
@@ -187,7 +191,7 @@ void TForm1::OnSocketConnected(int error) {
   if (error != 0) {
     // The attempt failed (refused, unreachable, timed out): say so, and go back.
     ws::WSASetLastError(error);
-    ReportSocketError(QStringLiteral("Connect(Connect)"));
+    ReportSocketError(Text(":call.connect"));
     return CloseConnection();
   }
   SendName();
@@ -196,17 +200,10 @@ void TForm1::OnSocketConnected(int error) {
   StartNewGame();
 }
 
-void TForm1::SendName() {
-  TDataPacket packet;
-  packet.Kind = pkName;
-  packet.Text = ToWire(PlayerName);
-  SendPacket(Sock, packet);
-}
+void TForm1::SendName() { Opponent->SendName(PlayerName); }
 
 void TForm1::Disconnect1Click() {
-  TDataPacket packet;
-  packet.Kind = pkQuit;
-  SendPacket(Sock, packet);
+  Opponent->SendQuit();
   CloseConnection();
 }
 
@@ -215,12 +212,12 @@ void TForm1::StopListening1Click() { CloseConnection(); }
 void TForm1::CloseConnection() {
   ws::WSAAsyncSelect(Sock, this, ws::WM_SOCKET, 0);
   if (Sock != ws::INVALID_SOCKET && ws::closesocket(Sock) != 0)
-    ReportSocketError(QStringLiteral("Disconnect (closesocket)"));
+    ReportSocketError(Text(":call.close"));
   AddressText.clear();
   PortText.clear();
   Sock = ws::INVALID_SOCKET;
   ConnState = csNotConnected;
-  GameState = gsNoGame;
+  Match.End();
   UpdateStatus();
 }
 

@@ -27,7 +27,15 @@ QString& title() {
   return t;
 }
 
+QString& socketTitle() {
+  // The socket library's own caption until the program names it from its catalog.
+  static QString t = QStringLiteral("Winsock Error");
+  return t;
+}
+
 }  // namespace
+
+void SetSocketErrorTitle(const QString& t) { socketTitle() = t; }
 
 void SetApplicationTitle(const QString& t) { title() = t; }
 QString ApplicationTitle() { return title(); }
@@ -46,7 +54,7 @@ bool AskYesNo(QWidget* owner, const QString& text) {
 }
 
 void SocketError(QWidget* owner, const QString& text) {
-  show(owner, QStringLiteral("Winsock Error"), QMessageBox::NoIcon, text, QMessageBox::Ok, QMessageBox::Ok);
+  show(owner, socketTitle(), QMessageBox::NoIcon, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void StandardError(QWidget* owner, const QString& text) { Error(owner, text); }

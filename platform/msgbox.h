@@ -20,7 +20,8 @@ void Error(QWidget* owner, const QString& text);
 void Plain(QWidget* owner, const QString& text);
 // A question with the stop icon and Yes/No; true on Yes.
 bool AskYesNo(QWidget* owner, const QString& text);
-// A failed socket call: "Winsock Error", no icon, OK.
+// A failed socket call: its own caption (set once at start-up), no icon, OK.
+void SetSocketErrorTitle(const QString& title);
 void SocketError(QWidget* owner, const QString& text);
 // An error no handler expected: the application title, the error icon, OK.
 void StandardError(QWidget* owner, const QString& text);

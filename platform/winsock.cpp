@@ -13,7 +13,7 @@
 #include <cstring>
 #include <map>
 
-#include "net/socketerrortext.h"
+#include "platform/wsaerrors.h"
 
 namespace ws {
 namespace {

@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 
 #include "controls/floatingpanel.h"
+#include "app/tform4.h"
 #include "forms.h"
 #include "platform/msgbox.h"
 #include "platform/vclalign.h"
@@ -134,8 +135,8 @@ class TestMainWindow : public QObject {
     QFETCH(int, game);
     ModalAnswerer modal;
     auto f = MakeForm(modal, QStringLiteral("Anna"));
-    f->ConnState = conn;
-    f->GameState = game;
+    f->ConnState = TConnState(conn);
+    f->GameState = TGameState(game);
     f->AddressText = QStringLiteral("10.0.0.2");
     f->PortText = QStringLiteral("1024");
     f->OpponentName = QStringLiteral("Bob");

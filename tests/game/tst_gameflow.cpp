@@ -9,16 +9,6 @@
 
 namespace {
 
-QString status(TForm1& f, int i = 0) { return f.StatusBar1->Panels[static_cast<size_t>(i)].Text; }
-
-TDataPacket packet(int32_t kind, int32_t column = 0, std::string text = {}) {
-  TDataPacket p;
-  p.Kind = kind;
-  p.Column = column;
-  p.Text = std::move(text);
-  return p;
-}
-
 // A press in the middle of cell (c, r), through the paint box as a player clicks.
 void click(TForm1& f, int c, Qt::MouseButton button = Qt::LeftButton) {
   const int cw = (f.PaintBox1->width() - 5) / 7;
@@ -53,7 +43,7 @@ class TestGameFlow : public QObject {
     TForm1& b = *p.listener;
     for (int i = 0; i < 3; ++i) {
       QVERIFY(move(a, b, 1));
-      QCOMPARE(status(a), QStringLiteral("Status: Verbonden met 127.0.0.1 op Port %1 - Anna's zet").arg(a.PortText));
+      QCOMPARE(StatusText(a), QStringLiteral("Status: Verbonden met 127.0.0.1 op Port %1 - Anna's zet").arg(a.PortText));
       QVERIFY(move(b, a, 2));
       QVERIFY(Mirrored(a.Board, b.Board));
     }
@@ -63,8 +53,8 @@ class TestGameFlow : public QObject {
     size_t linesShown = 0;
     auto snapshot = [&] {
       if (!shownStatus.isEmpty()) return;
-      shownStatus = status(a);
-      shownScore = status(a, 1);
+      shownStatus = StatusText(a);
+      shownScore = StatusText(a, 1);
       linesShown = a.WinLines.size();
     };
     p.modal.ThenFor<QMessageBox>([&](QWidget* w) {
@@ -114,7 +104,7 @@ class TestGameFlow : public QObject {
       QVERIFY(d);
       title = d->windowTitle();
       label = d->Label1->text();
-      loserStatus = status(b, 1);
+      loserStatus = StatusText(b, 1);
       QCOMPARE(b.WinLines.size(), size_t(1));
       if (again) QTest::keyClick(d, Qt::Key_Return);
       else if (closeBox) d->close();
@@ -137,7 +127,7 @@ class TestGameFlow : public QObject {
       QCOMPARE(b.ConnState, csNotConnected);
       QTRY_COMPARE(a.ConnState, csNotConnected);
       QCOMPARE(a.Memo2->toPlainText().section('\n', 0, 0), QStringLiteral(":: Anna heeft opgehouden"));
-      QCOMPARE(status(a), QStringLiteral("Status: Niet verbonden"));
+      QCOMPARE(StatusText(a), QStringLiteral("Status: Niet verbonden"));
       QCOMPARE(a.PlayerWins, 0);
       // The final position stays on the board.
       QCOMPARE(a.Board.at(4, 4), cellOwn);
@@ -213,12 +203,12 @@ class TestGameFlow : public QObject {
     QFETCH(int, column);
     ModalAnswerer modal;
     auto f = MakeForm(modal);
-    f->GameState = stateBefore;
+    f->GameState = TGameState(stateBefore);
     if (columnFull)
       for (int r = 1; r <= 6; ++r) f->Board.at(column, r) = r % 2 ? cellOwn : cellOpponent;
     const TBoard before = f->Board;
-    f->HandlePacket(packet(pkMove, column));
-    QTEST(f->GameState, "stateAfter");
+    f->HandlePacket(MakePacket(pkMove, column));
+    QTEST(int(f->GameState), "stateAfter");
     int pieces = 0;
     if (TBoard::validColumn(column))
       for (int r = 1; r <= 6; ++r) pieces += f->Board.at(column, r) != cellEmpty;
@@ -230,11 +220,11 @@ class TestGameFlow : public QObject {
   void namesAndChat() {
     ModalAnswerer modal;
     auto f = MakeForm(modal);
-    f->HandlePacket(packet(pkName, 0, "Bob"));
-    f->HandlePacket(packet(pkName, 0, "Robert"));
-    f->HandlePacket(packet(pkChat, 0, "Bob: hoi \xE9\x80"));
-    f->HandlePacket(packet(pkQuit));
-    f->HandlePacket(packet(7));
+    f->HandlePacket(MakePacket(pkName, 0, "Bob"));
+    f->HandlePacket(MakePacket(pkName, 0, "Robert"));
+    f->HandlePacket(MakePacket(pkChat, 0, "Bob: hoi \xE9\x80"));
+    f->HandlePacket(MakePacket(pkQuit));
+    f->HandlePacket(MakePacket(7));
     QCOMPARE(f->OpponentName, QStringLiteral("Robert"));
     QCOMPARE(f->Memo2->toPlainText(),
              QStringLiteral(":: Robert heeft opgehouden\nBob: hoi \u00E9\u20AC\n:: Je bent nu verbonden met Robert\n"
@@ -246,7 +236,7 @@ class TestGameFlow : public QObject {
     auto f = MakeForm(modal);
     f->Board.drop(3, cellOwn);
     f->WinLines.push_back({1, 1, 4, 1});
-    f->HandlePacket(packet(pkNewGame));
+    f->HandlePacket(MakePacket(pkNewGame));
     QCOMPARE(f->GameState, gsOpponentTurn);
     QCOMPARE(f->Board.at(3, 1), cellEmpty);
     QVERIFY(f->WinLines.empty());
@@ -284,9 +274,9 @@ class TestGameFlow : public QObject {
     QCOMPARE(::connect(peer, reinterpret_cast<sockaddr*>(&to), sizeof to), 0);
     QTRY_COMPARE(f->ConnState, csConnected);
 
-    std::string bytes = EncodePacket(packet(pkName, 0, "Rauw")) + EncodePacket(packet(pkNewGame));
-    for (int i = 0; i < 4; ++i) bytes += EncodePacket(packet(pkMove, 6));
-    bytes += EncodePacket(packet(pkChat, 0, "Rauw: nog een?"));
+    std::string bytes = EncodePacket(MakePacket(pkName, 0, "Rauw")) + EncodePacket(MakePacket(pkNewGame));
+    for (int i = 0; i < 4; ++i) bytes += EncodePacket(MakePacket(pkMove, 6));
+    bytes += EncodePacket(MakePacket(pkChat, 0, "Rauw: nog een?"));
 
     QString logWhileOpen;
     modal.Then([&](QWidget* w) {

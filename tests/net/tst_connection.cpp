@@ -10,38 +10,15 @@
 
 #include "game/tform5.h"
 #include "pair.h"
+#include "peer.h"
 #include "platform/vclwidgets.h"
 
 namespace {
 
-QString status(TForm1& f, int i = 0) { return f.StatusBar1->Panels[static_cast<size_t>(i)].Text; }
-QString newestLog(TForm1& f) { return f.Memo2->toPlainText().section('\n', 0, 0); }
-
-// A raw socket bound to a port the system picks; listening when asked.
-struct RawSocket {
-  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  ~RawSocket() { ::close(fd); }
-  uint16_t BindAny(bool listen) {
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_ANY);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    if (listen) ::listen(fd, 1);
-    return LocalPort(fd);
-  }
-  int ConnectTo(uint16_t port) {
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(port);
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    return ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 ? 0 : errno;
-  }
-};
-
 // A port nobody listens on.
 uint16_t closedPort() {
-  RawSocket s;
-  return s.BindAny(false);
+  RawPeer s;
+  return s.bindAny(false);
 }
 
 }  // namespace
@@ -81,39 +58,39 @@ class TestConnection : public QObject {
     QVERIFY(p.Connect(QStringLiteral("Anna"), QStringLiteral("Bob")));
     TForm1& anna = *p.listener;
     TForm1& bob = *p.connector;
-    QCOMPARE(newestLog(anna), QStringLiteral(":: Je bent nu verbonden met Bob"));
-    QCOMPARE(newestLog(bob), QStringLiteral(":: Je bent nu verbonden met Anna"));
-    QCOMPARE(status(bob), QStringLiteral("Status: Verbonden met 127.0.0.1 op Port %1 - Jouw zet").arg(bob.PortText));
-    QCOMPARE(status(anna), QStringLiteral("Status: Verbonden met 127.0.0.1 op Port %1 - Bob's zet").arg(anna.PortText));
+    QCOMPARE(NewestLogLine(anna), QStringLiteral(":: Je bent nu verbonden met Bob"));
+    QCOMPARE(NewestLogLine(bob), QStringLiteral(":: Je bent nu verbonden met Anna"));
+    QCOMPARE(StatusText(bob), QStringLiteral("Status: Verbonden met 127.0.0.1 op Port %1 - Jouw zet").arg(bob.PortText));
+    QCOMPARE(StatusText(anna), QStringLiteral("Status: Verbonden met 127.0.0.1 op Port %1 - Bob's zet").arg(anna.PortText));
 
     // The connecting side moves first and wins; the loser plays again.
     playToAWin(p, bob, anna, true);
     QTRY_COMPARE(bob.GameState, gsOpponentTurn);
     QCOMPARE(anna.GameState, gsOwnTurn);
-    QCOMPARE(status(bob, 1), QStringLiteral("Bob 1 - Anna 0"));
-    QCOMPARE(status(anna, 1), QStringLiteral("Anna 0 - Bob 1"));
+    QCOMPARE(StatusText(bob, 1), QStringLiteral("Bob 1 - Anna 0"));
+    QCOMPARE(StatusText(anna, 1), QStringLiteral("Anna 0 - Bob 1"));
 
     // Chat both ways.
     QTest::keyClicks(anna.Memo1, QStringLiteral("goed gespeeld"));
     QTest::keyClick(anna.Memo1, Qt::Key_Return);
-    QTRY_COMPARE(newestLog(bob), QStringLiteral("Anna: goed gespeeld"));
+    QTRY_COMPARE(NewestLogLine(bob), QStringLiteral("Anna: goed gespeeld"));
     bob.Memo1->insertPlainText(QStringLiteral("dank je, één keer nog"));  // typed with a compose key
     QTest::keyClick(bob.Memo1, Qt::Key_Return);
-    QTRY_COMPARE(newestLog(anna), QStringLiteral("Bob: dank je, één keer nog"));
-    QCOMPARE(newestLog(bob), QStringLiteral("Bob: dank je, één keer nog"));
+    QTRY_COMPARE(NewestLogLine(anna), QStringLiteral("Bob: dank je, één keer nog"));
+    QCOMPARE(NewestLogLine(bob), QStringLiteral("Bob: dank je, één keer nog"));
 
     if (parting == "disconnect") {
       bob.Disconnect1->trigger();
-      QCOMPARE(status(bob), QStringLiteral("Status: Niet verbonden"));
+      QCOMPARE(StatusText(bob), QStringLiteral("Status: Niet verbonden"));
       QTRY_COMPARE(anna.ConnState, csNotConnected);
-      QCOMPARE(newestLog(anna), QStringLiteral(":: Bob heeft opgehouden"));
+      QCOMPARE(NewestLogLine(anna), QStringLiteral(":: Bob heeft opgehouden"));
     } else {
       p.connector.reset();  // closing the window sends nothing
       QTRY_COMPARE(anna.ConnState, csNotConnected);
-      QCOMPARE(newestLog(anna), QStringLiteral("Bob: dank je, één keer nog"));
+      QCOMPARE(NewestLogLine(anna), QStringLiteral("Bob: dank je, één keer nog"));
     }
-    QCOMPARE(status(anna), QStringLiteral("Status: Niet verbonden"));
-    QCOMPARE(status(anna, 1), QString());
+    QCOMPARE(StatusText(anna), QStringLiteral("Status: Niet verbonden"));
+    QCOMPARE(StatusText(anna, 1), QString());
     QCOMPARE(anna.GameState, gsNoGame);
     QCOMPARE(anna.PlayerWins + anna.OpponentWins, 0);
     QCOMPARE(anna.Sock, ws::INVALID_SOCKET);
@@ -132,8 +109,8 @@ class TestConnection : public QObject {
     f->StopListening1->trigger();
     QCOMPARE(f->ConnState, csNotConnected);
     QCOMPARE(ws::OpenSocketCount(), size_t(0));
-    RawSocket peer;
-    QCOMPARE(peer.ConnectTo(port), ECONNREFUSED);
+    RawPeer peer;
+    QCOMPARE(peer.connectError(port), ECONNREFUSED);
   }
 
   void listenStatusAndConnectingStatus() {
@@ -143,7 +120,7 @@ class TestConnection : public QObject {
     ListenVia(*p.listener, p.modal, QStringLiteral("0"));
     char host[256] = {};
     ::gethostname(host, sizeof host - 1);
-    const QString text = status(*p.listener);
+    const QString text = StatusText(*p.listener);
     if (::gethostbyname(host)) {
       // Host, its first address in brackets, and the port as typed.
       QVERIFY2(text.startsWith(QStringLiteral("Status: Zoeken naar een connectie: ")), qPrintable(text));
@@ -152,11 +129,11 @@ class TestConnection : public QObject {
       QCOMPARE(text, QString());  // a machine that cannot look its own name up listens all the same
     }
     QCOMPARE(p.listener->ConnState, csListening);
-    QCOMPARE(status(*p.listener, 1), QString());
+    QCOMPARE(StatusText(*p.listener, 1), QString());
     ConnectVia(*p.connector, p.modal, QStringLiteral("127.1"), QString::number(LocalPort(p.listener->Sock)));
     // The connect completes on the event loop; until then it is under way.
     QCOMPARE(p.connector->ConnState, csConnecting);
-    QCOMPARE(status(*p.connector), QStringLiteral("Status: Wachten op connectie"));
+    QCOMPARE(StatusText(*p.connector), QStringLiteral("Status: Wachten op connectie"));
     QVERIFY(p.connector->Disconnect1->isEnabled());
     QCOMPARE(p.connector->AddressText, QStringLiteral("127.0.0.1"));  // the short form comes back normal
     QTRY_COMPARE(p.connector->ConnState, csConnected);
@@ -168,16 +145,16 @@ class TestConnection : public QObject {
     QVERIFY(p.Connect());
     // The listening socket was closed when the first peer was accepted.
     const uint16_t listenPort = ntohs(p.connector->SockAddr.sin_port);
-    RawSocket second;
-    QCOMPARE(second.ConnectTo(listenPort), ECONNREFUSED);
+    RawPeer second;
+    QCOMPARE(second.connectError(listenPort), ECONNREFUSED);
     QCOMPARE(ws::OpenSocketCount(), size_t(2));
   }
 
   void disconnectWhileConnecting() {
     ModalAnswerer modal;
     auto f = MakeForm(modal);
-    RawSocket server;
-    const uint16_t port = server.BindAny(true);
+    RawPeer server;
+    const uint16_t port = server.bindAny(true);
     ConnectVia(*f, modal, QStringLiteral("127.0.0.1"), QString::number(port));
     QCOMPARE(f->ConnState, csConnecting);
     f->Disconnect1->trigger();
@@ -228,8 +205,8 @@ class TestConnection : public QObject {
   void portAlreadyInUse() {
     ModalAnswerer modal;
     auto f = MakeForm(modal);
-    RawSocket other;
-    const uint16_t port = other.BindAny(true);
+    RawPeer other;
+    const uint16_t port = other.bindAny(true);
     modal.ThenFor<QMessageBox>(ModalAnswerer::Accept());
     ListenVia(*f, modal, QString::number(port));
     QCOMPARE(modal.Seen.last(), QStringLiteral("Vierkolom | Die port is al in gebruik. Probeer te zoeken op een andere port"));

@@ -20,30 +20,11 @@
 #include "net/socketerrortext.h"
 #include "net/transport.h"
 #include "pair.h"
+#include "peer.h"
 
 namespace {
 
 using Call = std::function<int(TForm1&)>;
-
-TDataPacket packet(int32_t kind, std::string text = {}, int32_t column = 0) {
-  TDataPacket p;
-  p.Kind = kind;
-  p.Text = std::move(text);
-  p.Column = column;
-  return p;
-}
-
-// Runs the event loop until done() or the time is up. It does not sleep
-// between rounds, so a thousand short waits stay short.
-bool spinUntil(const std::function<bool()>& done, int ms = 5000) {
-  QDeadlineTimer deadline(ms);
-  while (!done()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-  return true;
-}
 
 // A field of /proc/self/status, in KiB.
 long statusKiB(const char* field) {
@@ -64,86 +45,6 @@ int openDescriptors() {
   return count - 1;  // the listing's own descriptor
 }
 
-std::size_t unreadBytes(int fd) {
-  int n = 0;
-  return ::ioctl(fd, FIONREAD, &n) == 0 ? std::size_t(n) : 0;
-}
-
-// The far end of the connection: bytes in, bytes out, nothing else.
-class RawPeer {
- public:
-  explicit RawPeer(int receiveBuffer = 0) : fd_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-    const int on = 1;
-    ::setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    // Only takes effect for the window the connection starts with when set before connecting.
-    if (receiveBuffer) ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
-  }
-  ~RawPeer() { close(); }
-  RawPeer(const RawPeer&) = delete;
-  RawPeer& operator=(const RawPeer&) = delete;
-
-  int fd() const { return fd_; }
-
-  // The listening socket's backlog completes this without the window's help.
-  bool connectTo(uint16_t port) {
-    sockaddr_in to{};
-    to.sin_family = AF_INET;
-    to.sin_port = htons(port);
-    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    return ::connect(fd_, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0;
-  }
-
-  // Every byte, without ever blocking the window: what the socket does not
-  // take now waits while the event loop runs.
-  bool send(std::string_view bytes, int ms = 30000) {
-    QDeadlineTimer deadline(ms);
-    while (!bytes.empty()) {
-      const ssize_t n = ::send(fd_, bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
-      if (n > 0) {
-        bytes.remove_prefix(std::size_t(n));
-      } else if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
-        if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-      } else {
-        return false;
-      }
-    }
-    return true;
-  }
-
-  // Reads and parses until `count` packets are in.
-  bool receive(std::vector<TDataPacket>& out, std::size_t count, int ms = 5000) {
-    return spinUntil([&] {
-      char chunk[64 * 1024];
-      ssize_t n;
-      while ((n = ::recv(fd_, chunk, sizeof chunk, MSG_DONTWAIT)) > 0) stream_.feed(chunk, std::size_t(n), out);
-      return out.size() >= count;
-    }, ms);
-  }
-
-  // Bytes sent that the other side has not taken yet.
-  std::size_t unsent() const {
-    int n = 0;
-    return ::ioctl(fd_, TIOCOUTQ, &n) == 0 ? std::size_t(n) : 0;
-  }
-
-  void close() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-  }
-
-  // Ends with a reset instead of an orderly close.
-  void reset() {
-    const linger abort{1, 0};
-    ::setsockopt(fd_, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
-    close();
-  }
-
- private:
-  int fd_;
-  PacketStream stream_;
-};
-
 // A window listening on a port the system picks, and a raw peer connected to it.
 struct Session {
   explicit Session(int peerReceiveBuffer = 0) : peer(peerReceiveBuffer) {}
@@ -151,15 +52,15 @@ struct Session {
   bool open() {
     ListenVia(*form, modal, QStringLiteral("0"));
     return form->ConnState == csListening && peer.connectTo(LocalPort(form->Sock)) &&
-           spinUntil([this] { return form->ConnState == csConnected; });
+           SpinUntil([this] { return form->ConnState == csConnected; });
   }
 
   // Everything the peer sent has been taken and read by the window.
   bool drained(int ms = 30000) {
-    return spinUntil([this] { return peer.unsent() == 0 && unreadBytes(form->Sock) == 0; }, ms);
+    return SpinUntil([this] { return peer.unsent() == 0 && UnreadBytes(form->Sock) == 0; }, ms);
   }
 
-  QString newestLogLine() const { return form->Memo2->toPlainText().section(QLatin1Char('\n'), 0, 0); }
+  QString newestLogLine() const { return NewestLogLine(*form); }
 
   ModalAnswerer modal;
   std::unique_ptr<TForm1> form = MakeForm(modal);
@@ -171,8 +72,8 @@ struct Session {
 void checkStillUsable(Session& s, const std::string& name) {
   QVERIFY(s.drained());
   const std::string line = name + ": nog steeds hier";
-  QVERIFY(s.peer.send(EncodePacket(packet(pkName, name)) + EncodePacket(packet(pkChat, line))));
-  QVERIFY(spinUntil([&] { return s.newestLogLine() == QString::fromStdString(line); }));
+  QVERIFY(s.peer.send(EncodePacket(TextPacket(pkName, name)) + EncodePacket(TextPacket(pkChat, line))));
+  QVERIFY(SpinUntil([&] { return s.newestLogLine() == QString::fromStdString(line); }));
   QCOMPARE(s.form->OpponentName, QString::fromStdString(name));
   QCOMPARE(s.form->ConnState, csConnected);
 }
@@ -202,22 +103,22 @@ class TestHostilePeer : public QObject {
     Session s;
     QVERIFY(s.open());
 
-    std::string bytes = EncodePacket(packet(pkName, "Druppel")) + EncodePacket(packet(pkNewGame));
+    std::string bytes = EncodePacket(TextPacket(pkName, "Druppel")) + EncodePacket(MakePacket(pkNewGame));
     QStringList expected{QStringLiteral(":: Je bent nu verbonden met Druppel")};
     for (int i = 0; i < 200; ++i) {
       // Now and then a line long enough for the long string form, and a byte
       // that is no ASCII.
       const std::string text = "Druppel: regel " + std::to_string(i) + (i % 50 == 7 ? std::string(300, 'x') : "") + "\xE9";
-      bytes += EncodePacket(packet(pkChat, text));
+      bytes += EncodePacket(TextPacket(pkChat, text));
       expected.prepend(QString::fromLatin1(text.data(), int(text.size())));
     }
-    bytes += EncodePacket(packet(pkMove, {}, 4));
+    bytes += EncodePacket(MakePacket(pkMove, 4));
 
     for (std::size_t at = 0; at < bytes.size(); at += std::size_t(piece)) {
       QVERIFY(s.peer.send(std::string_view(bytes).substr(at, std::size_t(piece))));
       if ((at / std::size_t(piece) + 1) % std::size_t(sendsPerLoop) == 0) QCoreApplication::processEvents();
     }
-    QVERIFY(spinUntil([&] { return s.form->Board.at(4, 1) == cellOpponent; }));
+    QVERIFY(SpinUntil([&] { return s.form->Board.at(4, 1) == cellOpponent; }));
     QCOMPARE(s.form->Memo2->toPlainText(), expected.join(QLatin1Char('\n')) + QLatin1Char('\n'));
     QCOMPARE(s.form->OpponentName, QStringLiteral("Druppel"));
     QCOMPARE(s.form->GameState, gsOwnTurn);
@@ -261,7 +162,7 @@ class TestHostilePeer : public QObject {
   // and nothing waits for it.
   void impossibleLengthsAllocateNothing_data() {
     QTest::addColumn<QByteArray>("claim");
-    const std::string whole = EncodePacket(packet(pkChat));
+    const std::string whole = EncodePacket(MakePacket(pkChat));
     // Up to the text: without its empty string (06 00), the column (02 00) and the list end.
     const QByteArray upToText = QByteArray::fromStdString(whole.substr(0, whole.size() - 5));
     QTest::newRow("text of 2 GiB") << upToText + QByteArray::fromHex("0CFFFFFF7F");
@@ -296,7 +197,7 @@ class TestHostilePeer : public QObject {
       RawPeer peer;
       if (!peer.connectTo(LocalPort(form->Sock))) return false;
       if (i % 3 != 0) {  // else it is gone before the window accepts it
-        if (!spinUntil([&] { return form->ConnState == csConnected; })) return false;
+        if (!SpinUntil([&] { return form->ConnState == csConnected; })) return false;
       }
       if (i % 3 == 1) {
         // Takes the window's name first, so the close is an orderly one.
@@ -308,14 +209,14 @@ class TestHostilePeer : public QObject {
       } else {
         peer.close();
       }
-      return spinUntil([&] { return form->ConnState == csNotConnected; });
+      return SpinUntil([&] { return form->ConnState == csNotConnected; });
     };
     // The first rounds may open what Qt keeps for the rest of the run.
     for (int i = 0; i < 3; ++i) QVERIFY(cycle(i));
-    QVERIFY(spinUntil([] { return true; }));
+    QVERIFY(SpinUntil([] { return true; }));
     const int descriptors = openDescriptors();
     for (int i = 0; i < 1000; ++i) QVERIFY2(cycle(i), qPrintable(QStringLiteral("round %1").arg(i)));
-    QVERIFY(spinUntil([] { return true; }));
+    QVERIFY(SpinUntil([] { return true; }));
     // A leak would leave hundreds more; Qt may close something of its own meanwhile.
     QVERIFY2(openDescriptors() <= descriptors,
              qPrintable(QStringLiteral("%1 descriptors open, %2 before").arg(openDescriptors()).arg(descriptors)));
@@ -344,8 +245,8 @@ class TestHostilePeer : public QObject {
     timer.setInterval(1);
     QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
     timer.start();
-    QVERIFY(s.peer.send(EncodePacket(packet(pkChat, "Rauw: lees je nog?"))));
-    QVERIFY(spinUntil([&] { return ticks >= 20 && s.newestLogLine() == QStringLiteral("Rauw: lees je nog?"); }));
+    QVERIFY(s.peer.send(EncodePacket(TextPacket(pkChat, "Rauw: lees je nog?"))));
+    QVERIFY(SpinUntil([&] { return ticks >= 20 && s.newestLogLine() == QStringLiteral("Rauw: lees je nog?"); }));
     timer.stop();
     QVERIFY(ws::PendingOutput(s.form->Sock) > 0);
 
@@ -370,11 +271,11 @@ class TestHostilePeer : public QObject {
     QTest::addColumn<int>("result");
     const int refused = ws::SOCKET_ERROR;
     QTest::newRow("a packet with no socket") << Call([](TForm1& f) {
-      SendPacket(f.Sock, packet(pkChat, "hoi"));
+      SendPacket(f.Sock, TextPacket(pkChat, "hoi"));
       return 0;
     }) << 0;
     QTest::newRow("a packet to descriptor 0") << Call([](TForm1&) {
-      SendPacket(0, packet(pkChat, "hoi"));
+      SendPacket(0, TextPacket(pkChat, "hoi"));
       return 0;
     }) << 0;
     QTest::newRow("reading packets from descriptor 0") << Call([](TForm1&) {

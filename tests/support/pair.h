@@ -3,20 +3,11 @@
 // other connects to it.
 #pragma once
 
-#include <arpa/inet.h>
-#include <sys/socket.h>
-
 #include <QtTest>
 
 #include "forms.h"
 #include "net/portdialogs.h"
-
-inline uint16_t LocalPort(ws::SOCKET s) {
-  sockaddr_in a{};
-  socklen_t len = sizeof a;
-  ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &len);
-  return ntohs(a.sin_port);
-}
+#include "peer.h"
 
 inline void ListenVia(TForm1& f, ModalAnswerer& modal, const QString& port) {
   modal.Then([port](QWidget* w) {

@@ -1,0 +1,46 @@
+#include "game/match.h"
+
+void TMatch::Start(TSide first) {
+  Board.clear();
+  Result = grNone;
+  State = first == TSide::Own ? gsOwnTurn : gsOpponentTurn;
+}
+
+TMoveOutcome TMatch::PlayOwn(int c, int r) {
+  TMoveOutcome m;
+  if (!MayPlayOwn(c, r)) return m;
+  Board.at(c, r) = cellOwn;
+  m = {true, TSide::Own, c, r, grNone};
+  State = gsOpponentTurn;
+  Settle(m);
+  return m;
+}
+
+TMoveOutcome TMatch::PlayOpponent(int c) {
+  TMoveOutcome m;
+  if (!TBoard::validColumn(c)) return m;
+  m = {true, TSide::Opponent, c, Board.drop(c, cellOpponent), grNone};
+  State = gsOwnTurn;
+  Settle(m);
+  return m;
+}
+
+void TMatch::Settle(TMoveOutcome& m) {
+  const int32_t cell = m.Side == TSide::Own ? cellOwn : cellOpponent;
+  if (CheckFourOn(Board, cell, nullptr)) {
+    m.Result = m.Side == TSide::Own ? grWon : grLost;
+    ++(m.Side == TSide::Own ? OwnWins : OpponentWins);
+  } else if (BoardFull(Board)) {
+    m.Result = grDraw;
+  } else {
+    return;
+  }
+  Result = m.Result;
+  State = gsStopped;
+}
+
+bool BoardFull(const TBoard& board) {
+  for (int c = 1; c <= BoardColumns; ++c)
+    if (board.at(c, BoardRows) == cellEmpty) return false;
+  return true;
+}

@@ -1,0 +1,60 @@
+// One match between the local player and an opponent, whoever the opponent is:
+// the board, whose turn it is, the score and how the last game ended. No Qt
+// here; the window turns what a move did into repaints, boxes and status texts.
+#pragma once
+
+#include <cstdint>
+
+#include "game/board.h"
+
+enum TGameState : int32_t { gsNoGame = 0, gsStopped = 1, gsOwnTurn = 2, gsOpponentTurn = 3 };
+
+// How a game ended; grNone while it runs or before the first one.
+enum TGameResult : int32_t { grNone = 0, grWon = 1, grLost = 2, grDraw = 3 };
+
+enum class TSide { Own, Opponent };
+
+// What one move did to the match.
+struct TMoveOutcome {
+  bool Accepted = false;  // false: nothing at all changed
+  TSide Side = TSide::Own;
+  int Column = 0;
+  int Row = 0;  // where the piece landed; 0 when its column was full
+  TGameResult Result = grNone;  // the game ended with this move
+};
+
+class TMatch {
+ public:
+  TBoard Board;
+  TGameState State = gsNoGame;
+  int32_t OwnWins = 0;
+  int32_t OpponentWins = 0;
+  TGameResult Result = grNone;
+
+  // A new game on an empty board; the side named moves first.
+  void Start(TSide first);
+  // The game ends where it stands (the board stays on screen).
+  void Stop() { State = gsStopped; }
+  // No game at all, as when the opponent is gone.
+  void End() { State = gsNoGame; }
+  void ResetScore() { OwnWins = OpponentWins = 0; }
+
+  bool Running() const { return State == gsOwnTurn || State == gsOpponentTurn; }
+
+  // The local player may fill exactly the lowest empty cell of a column, on
+  // their own turn only.
+  bool MayPlayOwn(int c, int r) const { return State == gsOwnTurn && Board.mayPlace(c, r); }
+  TMoveOutcome PlayOwn(int c, int r);
+
+  // The opponent names a column only. Outside 1..7 the move is no move at
+  // all. A full column takes no piece but still passes the turn, as the other
+  // copy expects.
+  TMoveOutcome PlayOpponent(int c);
+
+ private:
+  // Four-test, draw-test and score after a piece of `side` went in.
+  void Settle(TMoveOutcome& m);
+};
+
+// True when every cell of the board holds a piece.
+bool BoardFull(const TBoard& board);

@@ -1,0 +1,31 @@
+// Whoever plays against the local player: the other copy over the socket
+// today, a computer or a second player at the same window tomorrow. The game
+// flow talks to it through TOpponent only and hears from it through
+// TOpponentEvents only, so it never asks which kind it has.
+#pragma once
+
+#include <QString>
+
+// What the local side tells its opponent.
+class TOpponent {
+ public:
+  virtual ~TOpponent() = default;
+  virtual void SendMove(int column) = 0;
+  virtual void SendNewGame() = 0;
+  virtual void SendQuit() = 0;
+  virtual void SendChat(const QString& line) = 0;
+  virtual void SendName(const QString& name) = 0;
+};
+
+// What the opponent does, delivered back into the window's one path.
+class TOpponentEvents {
+ public:
+  virtual void OnOpponentMove(int column) = 0;
+  virtual void OnOpponentNewGame() = 0;
+  virtual void OnOpponentQuit() = 0;
+  virtual void OnOpponentChat(const QString& line) = 0;
+  virtual void OnOpponentName(const QString& name) = 0;
+
+ protected:
+  ~TOpponentEvents() = default;
+};

@@ -1,0 +1,29 @@
+#include "net/remotepeer.h"
+
+#include "net/transport.h"
+#include "platform/textcodec.h"
+
+void TRemotePeer::send(int32_t kind, int32_t column, std::string text) {
+  TDataPacket packet;
+  packet.Kind = kind;
+  packet.Column = column;
+  packet.Text = std::move(text);
+  SendPacket(sock_, packet);
+}
+
+void TRemotePeer::SendMove(int column) { send(pkMove, column); }
+void TRemotePeer::SendNewGame() { send(pkNewGame); }
+void TRemotePeer::SendQuit() { send(pkQuit); }
+void TRemotePeer::SendChat(const QString& line) { send(pkChat, 0, ToWire(line)); }
+void TRemotePeer::SendName(const QString& name) { send(pkName, 0, ToWire(name)); }
+
+void DeliverPacket(const TDataPacket& packet, TOpponentEvents& events) {
+  switch (packet.Kind) {
+    case pkMove: events.OnOpponentMove(packet.Column); break;
+    case pkQuit: events.OnOpponentQuit(); break;
+    case pkNewGame: events.OnOpponentNewGame(); break;
+    case pkChat: events.OnOpponentChat(FromWire(packet.Text)); break;
+    case pkName: events.OnOpponentName(FromWire(packet.Text)); break;
+    default: break;
+  }
+}

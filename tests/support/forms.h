@@ -1,0 +1,18 @@
+// Main windows for tests, with the player's name given to start-up in place of
+// the prompt (the prompt itself has tests of its own).
+#pragma once
+
+#include <QLineEdit>
+#include <memory>
+
+#include "app/tform1.h"
+#include "modal.h"
+
+inline std::unique_ptr<TForm1> MakeForm(ModalAnswerer&, const QString& name = QStringLiteral("Speler")) {
+  const auto prompt = TForm1::NamePrompt;
+  TForm1::NamePrompt = [name](QWidget*) { return name; };
+  auto form = std::make_unique<TForm1>();
+  TForm1::NamePrompt = prompt;
+  form->show();
+  return form;
+}
