@@ -7,12 +7,15 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 
 #include "app/captions.h"
 #include "app/tform4.h"
 #include "app/tform6.h"
+#include "app/visibletext.h"
 #include "controls/floatingpanel.h"
 #include "net/remotepeer.h"
 #include "platform/msgbox.h"
@@ -255,9 +258,17 @@ void TForm1::about1Click() {
 }
 
 void TForm1::LogLine(const QString& line) {
-  QTextCursor cursor(Memo2->document());
+  QTextDocument* log = Memo2->document();
+  QTextCursor cursor(log);
   cursor.movePosition(QTextCursor::Start);
-  cursor.insertText(line + QLatin1Char('\n'));
+  cursor.insertText(VisibleLine(line) + QLatin1Char('\n'));
+  // The log keeps the newest lines; the oldest are at the bottom. The last
+  // block is the empty one after the last line break.
+  while (log->blockCount() > MaxLogLines + 1) {
+    QTextCursor oldest(log->findBlockByNumber(log->blockCount() - 2));
+    oldest.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+    oldest.removeSelectedText();
+  }
 }
 
 void TForm1::Memo1KeyDown(int key) {

@@ -91,6 +91,8 @@ class TForm1 : public QMainWindow, public ws::TSocketSink, public TOpponentEvent
   int32_t& PlayerWins = Match.OwnWins;
   // Who the player plays against; today always the other copy over Sock.
   std::unique_ptr<TOpponent> Opponent;
+  // The play-again dialog is open: a further loss meanwhile opens no second one.
+  bool PlayAgainOpen = false;
 
   // --- Main window (app/) ---
   // Start-up, once, from the constructor: cursor, socket library, colours, name prompt, captions.
@@ -113,8 +115,10 @@ class TForm1 : public QMainWindow, public ws::TSocketSink, public TOpponentEvent
   void about1Click();
   // A key in the chat input: Return logs and sends the typed line.
   void Memo1KeyDown(int key);
-  // Puts a line at the top of the chat log: newest first.
+  // Puts a line at the top of the chat log, newest first, as one visible line;
+  // the log keeps the newest MaxLogLines.
   void LogLine(const QString& line);
+  static constexpr int MaxLogLines = 5000;
   // The catalog's text for one of the main window's keys.
   static QString Text(const char* key);
 

@@ -18,7 +18,9 @@ TMoveOutcome TMatch::PlayOwn(int c, int r) {
 
 TMoveOutcome TMatch::PlayOpponent(int c) {
   TMoveOutcome m;
-  if (!TBoard::validColumn(c)) return m;
+  // A move after the game has ended would find the same four again and end
+  // it once more: outside a running game it changes nothing.
+  if (!TBoard::validColumn(c) || !Running()) return m;
   m = {true, TSide::Opponent, c, Board.drop(c, cellOpponent), grNone};
   State = gsOwnTurn;
   Settle(m);

@@ -46,9 +46,9 @@ class TMatch {
   bool MayPlayOwn(int c, int r) const { return State == gsOwnTurn && Board.mayPlace(c, r); }
   TMoveOutcome PlayOwn(int c, int r);
 
-  // The opponent names a column only. Outside 1..7 the move is no move at
-  // all. A full column takes no piece but still passes the turn, as the other
-  // copy expects.
+  // The opponent names a column only. Outside 1..7, or while no game runs,
+  // the move is no move at all. A full column takes no piece but still passes
+  // the turn, as the other copy expects.
   TMoveOutcome PlayOpponent(int c);
 
  private:

@@ -34,7 +34,11 @@ void TForm1::WMSocket(ws::SOCKET socket, int event, int error) {
     case ws::FD_READ: ReceivePackets(socket); break;
     case ws::FD_ACCEPT: AcceptConnection(); break;
     case ws::FD_CONNECT: OnSocketConnected(error); break;
-    case ws::FD_CLOSE: CloseConnection(); break;
+    case ws::FD_CLOSE:
+      HandleWaitingPackets(socket);
+      // A dialog opened by one of them may have ended the connection already.
+      if (socket == Sock) CloseConnection();
+      break;
     default: break;
   }
 }

@@ -73,6 +73,7 @@ class TestBoardView : public QObject {
     TDataPacket move;
     move.Kind = pkMove;
     move.Column = 3;
+    f->GameState = gsOpponentTurn;  // moves count only in a running game
     f->HandlePacket(move);
     QVERIFY(f->WinLines.empty());
     QCOMPARE(modal.Unexpected(), 0);

@@ -190,8 +190,10 @@ class TestGameFlow : public QObject {
     QTest::addColumn<int>("piecesInColumn");
     QTest::newRow("move while waiting") << int(gsOpponentTurn) << false << 1 << int(gsOwnTurn) << 1;
     QTest::newRow("move out of turn is acted on") << int(gsOwnTurn) << false << 1 << int(gsOwnTurn) << 1;
-    QTest::newRow("move after a stopped game") << int(gsStopped) << false << 7 << int(gsOwnTurn) << 1;
-    QTest::newRow("move with no game") << int(gsNoGame) << false << 1 << int(gsOwnTurn) << 1;
+    // The game has ended (or never began): a move changes nothing, so the same
+    // four cannot be found and counted again.
+    QTest::newRow("move after a stopped game is ignored") << int(gsStopped) << false << 7 << int(gsStopped) << 0;
+    QTest::newRow("move with no game is ignored") << int(gsNoGame) << false << 1 << int(gsNoGame) << 0;
     QTest::newRow("move into a full column passes the turn") << int(gsOpponentTurn) << true << 1 << int(gsOwnTurn) << 6;
     QTest::newRow("column 0 is ignored entirely") << int(gsOpponentTurn) << false << 0 << int(gsOpponentTurn) << 0;
     QTest::newRow("column 8 is ignored entirely") << int(gsOpponentTurn) << false << 8 << int(gsOpponentTurn) << 0;

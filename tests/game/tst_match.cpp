@@ -74,6 +74,10 @@ class TestMatch : public QObject {
     QTest::newRow("three in a row is not four") << true << "o1 p7 o2 p7 o3" << true << 1 << grNone << gsOpponentTurn << 0 << 0;
     QTest::newRow("the 42nd piece without a four is a draw")
         << true << alternate("311214112132322263633444455657555767747676") << true << 6 << grDraw << gsStopped << 0 << 0;
+    QTest::newRow("opponent move after a loss changes nothing")
+        << false << "p1 o2 p1 o2 p1 o2 p1 p1" << false << 0 << grLost << gsStopped << 0 << 1;
+    QTest::newRow("opponent move after a draw changes nothing")
+        << true << alternate("311214112132322263633444455657555767747676") + " p1" << false << 0 << grDraw << gsStopped << 0 << 0;
     QTest::newRow("own move after a win changes nothing")
         << true << "o1 p2 o1 p2 o1 p2 o1 o5" << false << 0 << grWon << gsStopped << 1 << 0;
   }
@@ -90,6 +94,14 @@ class TestMatch : public QObject {
     QTEST(int(m.OwnWins), "ownWins");
     QTEST(int(m.OpponentWins), "opponentWins");
     if (last.Accepted) QTEST(last.Result, "result");
+  }
+
+  void noMovesWithoutAGame() {
+    TMatch m;
+    QVERIFY(!m.PlayOpponent(4).Accepted);
+    QVERIFY(!m.PlayOwn(4, 1).Accepted);
+    QCOMPARE(m.Board.at(4, 1), cellEmpty);
+    QCOMPARE(m.State, gsNoGame);
   }
 
   void startClearsTheBoardAndKeepsTheScore() {

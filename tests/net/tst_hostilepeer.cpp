@@ -19,6 +19,8 @@
 #include "net/packetstream.h"
 #include "net/socketerrortext.h"
 #include "net/transport.h"
+#include "app/visibletext.h"
+#include "game/tform5.h"
 #include "pair.h"
 #include "peer.h"
 
@@ -47,7 +49,8 @@ int openDescriptors() {
 
 // A window listening on a port the system picks, and a raw peer connected to it.
 struct Session {
-  explicit Session(int peerReceiveBuffer = 0) : peer(peerReceiveBuffer) {}
+  explicit Session(int peerReceiveBuffer = 0, const QString& name = QStringLiteral("Speler"))
+      : form(MakeForm(modal, name)), peer(peerReceiveBuffer) {}
 
   bool open() {
     ListenVia(*form, modal, QStringLiteral("0"));
@@ -63,7 +66,7 @@ struct Session {
   QString newestLogLine() const { return NewestLogLine(*form); }
 
   ModalAnswerer modal;
-  std::unique_ptr<TForm1> form = MakeForm(modal);
+  std::unique_ptr<TForm1> form;
   RawPeer peer;
 };
 
@@ -339,6 +342,137 @@ class TestHostilePeer : public QObject {
     QCOMPARE(ws::OpenSocketCount(), std::size_t(0));
     QCOMPARE(form->ConnState, csNotConnected);
     QCOMPARE(modal.Unexpected(), 0);
+  }
+
+  // After the peer wins, more moves into the same column find the same four
+  // again; they must change nothing: one dialog, one win in the score.
+  void movesAfterALossOpenNoMoreDialogs() {
+    Session s;
+    QVERIFY(s.open());
+    auto playAgainDialogs = [&] {
+      int open = 0;
+      for (TForm5* d : s.form->findChildren<TForm5*>()) open += d->isVisible();
+      return open;
+    };
+    // The dialog's own loop runs until this answer returns: the flood arrives
+    // and is handled inside it, as it would while the player reads the dialog.
+    int dialogsDuringFlood = -1;
+    bool drained = false;
+    s.modal.ThenFor<TForm5>([&](QWidget* dialog) {
+      std::string flood;
+      for (int i = 0; i < 200; ++i) flood += EncodePacket(MakePacket(pkMove, 1));
+      drained = s.peer.send(flood) && s.drained();
+      SpinUntil([] { return false; }, 100);
+      dialogsDuringFlood = playAgainDialogs();
+      static_cast<QDialog*>(dialog)->reject();
+    });
+    std::string loss = EncodePacket(TextPacket(pkName, "Winnaar")) + EncodePacket(MakePacket(pkNewGame));
+    for (int i = 0; i < 4; ++i) loss += EncodePacket(MakePacket(pkMove, 1));
+    // Seen from here only once the dialog has closed, by disconnecting.
+    QVERIFY(s.peer.send(loss));
+    QVERIFY2(SpinUntil([&] { return dialogsDuringFlood >= 0; }), "the play-again dialog did not open");
+    QVERIFY(drained);
+    QCOMPARE(dialogsDuringFlood, 1);
+    QCOMPARE(s.modal.Seen.filter(QStringLiteral("Nogmaals spelen")).size(), 1);
+    QCOMPARE(s.form->ConnState, csNotConnected);
+    QCOMPARE(playAgainDialogs(), 0);
+    QCOMPARE(s.modal.Unexpected(), 0);
+  }
+
+  // A win counts once, and a running game goes on after the peer's flood.
+  void aWinCountsOnce() {
+    Session s;
+    QVERIFY(s.open());
+    s.modal.ThenFor<TForm5>([&](QWidget* dialog) {
+      QCOMPARE(StatusText(*s.form, 1), QStringLiteral("Speler 0 - Winnaar 1"));
+      std::string flood;
+      for (int i = 0; i < 200; ++i) flood += EncodePacket(MakePacket(pkMove, 1 + i % 7));
+      QVERIFY(s.peer.send(flood) && s.drained());
+      SpinUntil([] { return false; }, 100);
+      QCOMPARE(StatusText(*s.form, 1), QStringLiteral("Speler 0 - Winnaar 1"));
+      QCOMPARE(s.form->Board.at(1, 5), cellEmpty);
+      QCOMPARE(s.form->Board.at(2, 1), cellEmpty);
+      static_cast<QDialog*>(dialog)->accept();  // plays again
+    });
+    std::string loss = EncodePacket(TextPacket(pkName, "Winnaar")) + EncodePacket(MakePacket(pkNewGame));
+    for (int i = 0; i < 4; ++i) loss += EncodePacket(MakePacket(pkMove, 1));
+    QVERIFY(s.peer.send(loss));
+    QVERIFY(SpinUntil([&] { return s.modal.Idle() && s.form->GameState == gsOwnTurn; }));
+    QCOMPARE(s.form->OpponentWins, 1);
+    QCOMPARE(s.modal.Unexpected(), 0);
+  }
+
+  // What a peer calls itself and says is shown as it is, on one line each,
+  // and the score panel is filled in one pass.
+  void namesAndLinesShownAsTheyAre_data() {
+    QTest::addColumn<QString>("ownName");
+    QTest::addColumn<QByteArray>("peerName");
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("score");
+    QTest::addColumn<QString>("shownLine");
+    QTest::newRow("place markers in the peer's name") << "Anna" << QByteArray("%4") << QByteArray("%1%2 %9")
+                                                     << "Anna 0 - %4 0" << "%1%2 %9";
+    QTest::newRow("place markers in both names") << "100%1" << QByteArray("Bob") << QByteArray("x")
+                                                 << "100%1 0 - Bob 0" << "x";
+    QTest::newRow("line breaks forge no notice")
+        << "Anna" << QByteArray("Bob\r\n:: Bob heeft opgehouden") << QByteArray("hoi\n:: Bob heeft opgehouden")
+        << QString::fromUtf8("Anna 0 - Bob\u240D\u240A:: Bob heeft opgehouden 0")
+        << QString::fromUtf8("hoi\u240A:: Bob heeft opgehouden");
+    QTest::newRow("nul and tab") << "Anna" << QByteArray("B\0b", 3) << QByteArray("a\tb\0c", 5)
+                                 << QString::fromUtf8("Anna 0 - B\u2400b 0") << QString::fromUtf8("a\u2409b\u2400c");
+    QTest::newRow("a byte the code page leaves undefined")
+        << "Anna" << QByteArray("B\x81") << QByteArray("\x9D") << QString::fromUtf8("Anna 0 - B\uFFFD 0")
+        << QString::fromUtf8("\uFFFD");
+  }
+  void namesAndLinesShownAsTheyAre() {
+    QFETCH(QString, ownName);
+    QFETCH(QByteArray, peerName);
+    QFETCH(QByteArray, line);
+    Session s(0, ownName);
+    QVERIFY(s.open());
+    QVERIFY(s.peer.send(EncodePacket(TextPacket(pkName, peerName.toStdString())) + EncodePacket(MakePacket(pkNewGame)) +
+                        EncodePacket(TextPacket(pkChat, line.toStdString()))));
+    QVERIFY(s.drained());
+    QVERIFY(SpinUntil([&] { return s.form->Memo2->document()->blockCount() == 3; }));
+    QTEST(StatusText(*s.form, 1), "score");
+    QTEST(s.newestLogLine(), "shownLine");
+    QCOMPARE(s.modal.Unexpected(), 0);
+  }
+
+  // A huge line is shown cut, at once; the log keeps the newest lines only.
+  void logStaysBounded() {
+    Session s;
+    QVERIFY(s.open());
+    QVERIFY(s.peer.send(EncodePacket(TextPacket(pkChat, std::string((1 << 20) - 64, 'L')))));
+    QVERIFY(s.drained());
+    QVERIFY(SpinUntil([&] { return s.newestLogLine().startsWith(QLatin1Char('L')); }));
+    QCOMPARE(s.newestLogLine(), QString(MaxShownLineLength, QLatin1Char('L')) + QChar(0x2026));
+
+    const int lines = TForm1::MaxLogLines + 500;
+    std::string many;
+    for (int i = 1; i <= lines; ++i) many += EncodePacket(TextPacket(pkChat, "regel " + std::to_string(i)));
+    QVERIFY(s.peer.send(many));
+    QVERIFY(s.drained());
+    QVERIFY(SpinUntil([&] { return s.newestLogLine() == QStringLiteral("regel %1").arg(lines); }));
+    const QStringList log = s.form->Memo2->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(log.size(), TForm1::MaxLogLines);
+    QCOMPARE(log.last(), QStringLiteral("regel %1").arg(lines - TForm1::MaxLogLines + 1));
+    checkStillUsable(s, "Lang");
+  }
+
+  // Everything a peer sends before it leaves is shown, however much is still
+  // waiting to be handled when the connection closes.
+  void nothingSentBeforeLeavingIsLost() {
+    Session s;
+    QVERIFY(s.open());
+    constexpr int lines = 3000;
+    std::string many;
+    for (int i = 1; i <= lines; ++i) many += EncodePacket(TextPacket(pkChat, "laatste " + std::to_string(i)));
+    QVERIFY(s.peer.send(many));
+    s.peer.close();
+    QVERIFY(SpinUntil([&] { return s.form->ConnState == csNotConnected; }));
+    QCOMPARE(s.newestLogLine(), QStringLiteral("laatste %1").arg(lines));
+    QCOMPARE(s.form->Memo2->toPlainText().count(QStringLiteral("laatste ")), lines);
   }
 };
 
