@@ -69,6 +69,10 @@ std::size_t unreadBytes(int fd) {
   return ::ioctl(fd, FIONREAD, &n) == 0 ? std::size_t(n) : 0;
 }
 
+// How long a transfer may go without moving a byte before the other side
+// counts as stopped rather than slow.
+constexpr int kStallMs = 5000;
+
 // The far end of the connection: bytes in, bytes out, nothing else.
 class RawPeer {
  public:
@@ -94,15 +98,23 @@ class RawPeer {
   }
 
   // Every byte, without ever blocking the window: what the socket does not
-  // take now waits while the event loop runs.
+  // take now waits while the event loop runs. A window that takes nothing
+  // for kStallMs has stopped reading, and the wait ends at once, saying so.
   bool send(std::string_view bytes, int ms = 30000) {
+    const std::size_t total = bytes.size();
     QDeadlineTimer deadline(ms);
+    QDeadlineTimer stall(kStallMs);
     while (!bytes.empty()) {
       const ssize_t n = ::send(fd_, bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
       if (n > 0) {
         bytes.remove_prefix(std::size_t(n));
+        stall.setRemainingTime(kStallMs);
       } else if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
-        if (deadline.hasExpired()) return false;
+        if (deadline.hasExpired() || stall.hasExpired()) {
+          qWarning("the window stopped reading: %zu of %zu bytes sent, then %s", total - bytes.size(), total,
+                   stall.hasExpired() ? "none taken for a while" : "the time was up");
+          return false;
+        }
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
       } else {
         return false;
@@ -111,14 +123,26 @@ class RawPeer {
     return true;
   }
 
-  // Reads and parses until `count` packets are in.
+  // Reads and parses until `count` packets are in. A window that sends
+  // nothing for kStallMs has stopped sending, and the wait ends at once,
+  // saying so.
   bool receive(std::vector<TDataPacket>& out, std::size_t count, int ms = 5000) {
-    return spinUntil([&] {
+    std::size_t bytes = 0;
+    QDeadlineTimer stall(kStallMs);
+    spinUntil([&] {
       char chunk[64 * 1024];
       ssize_t n;
-      while ((n = ::recv(fd_, chunk, sizeof chunk, MSG_DONTWAIT)) > 0) stream_.feed(chunk, std::size_t(n), out);
-      return out.size() >= count;
+      while ((n = ::recv(fd_, chunk, sizeof chunk, MSG_DONTWAIT)) > 0) {
+        stream_.feed(chunk, std::size_t(n), out);
+        bytes += std::size_t(n);
+        stall.setRemainingTime(kStallMs);
+      }
+      return out.size() >= count || stall.hasExpired();
     }, ms);
+    if (out.size() >= count) return true;
+    qWarning("the window stopped sending: %zu of %zu packets in (%zu bytes), then %s", out.size(), count, bytes,
+             stall.hasExpired() ? "nothing for a while" : "the time was up");
+    return false;
   }
 
   // Bytes sent that the other side has not taken yet.
