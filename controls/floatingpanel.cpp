@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QWindow>
 
 #include <cmath>
 
@@ -83,6 +84,10 @@ class TFloatWindow : public TAlignHost {
     winId();
     FFrame = (frameGeometry().size() - size()).expandedTo(QSize(0, 0));
     resize(outer - FFrame);
+    // Qt gives a hidden window's new size to the platform only when it is
+    // shown; until then xcb may report the size the window was made with,
+    // and that report would shrink the window back.
+    windowHandle()->resize(size());
   }
 
   QSize OuterSize() const { return size() + FFrame; }
@@ -391,6 +396,14 @@ void TFloatingPanel::MouseDown(TPoint P) {
 void TFloatingPanel::mouseMoveEvent(QMouseEvent* e) {
   const TPoint P = ToTPoint(e->position().toPoint());
   if (!FSizing) UpdateCursor(P);
+  // While the panel holds the mouse Qt reports no entering or leaving, so the
+  // moves tell when the mouse crosses the edge of the panel's own area.
+  const bool overOwnArea = OverOwnArea(P);
+  if (FSizing && overOwnArea != FOverOwnArea) {
+    if (overOwnArea) UpdateCursor(P);
+    else Screen::SetCursor(Screen::crDefault);
+  }
+  FOverOwnArea = overOwnArea;
   if (FSizing) ResizeStep(P);
   if (FDragging) DragStep(P);
 }
@@ -401,9 +414,31 @@ void TFloatingPanel::mouseReleaseEvent(QMouseEvent*) {
   if (FDragging) EndDrag();
 }
 
-void TFloatingPanel::enterEvent(QEnterEvent*) { UpdateCursor(ToTPoint(mapFromGlobal(QCursor::pos()))); }
+void TFloatingPanel::enterEvent(QEnterEvent*) {
+  const TPoint P = ToTPoint(mapFromGlobal(QCursor::pos()));
+  FOverOwnArea = OverOwnArea(P);
+  UpdateCursor(P);
+}
 
-void TFloatingPanel::leaveEvent(QEvent*) { Screen::SetCursor(Screen::crDefault); }
+void TFloatingPanel::leaveEvent(QEvent*) {
+  FOverOwnArea = false;
+  Screen::SetCursor(Screen::crDefault);
+}
+
+bool TFloatingPanel::eventFilter(QObject* watched, QEvent* e) {
+  // Qt tells a parent nothing when the mouse moves on from it onto a child,
+  // which leaves the panel's own area all the same.
+  if (e->type() == QEvent::Enter && watched->parent() == this) {
+    FOverOwnArea = false;
+    Screen::SetCursor(Screen::crDefault);
+  }
+  return TAlignHost::eventFilter(watched, e);
+}
+
+bool TFloatingPanel::OverOwnArea(TPoint P) const {
+  const QPoint p(P.X, P.Y);
+  return rect().contains(p) && !childAt(p);
+}
 
 void TFloatingPanel::UpdateCursor(TPoint P) {
   if (FFloating) return;
@@ -424,6 +459,7 @@ void TFloatingPanel::StartResize(TPoint P) {
   FOutline->Place(FSizeRect);
   FSizeOrigin = P;
   FSizing = true;
+  FOverOwnArea = true;
   const QWidget* parent = parentWidget();
   const QPoint first = parent->mapToGlobal(QPoint(0, 0));
   const QPoint last = parent->mapToGlobal(QPoint(parent->width(), parent->height()));

@@ -85,6 +85,7 @@ class TFloatingPanel : public TAlignHost {
   void mouseReleaseEvent(QMouseEvent* e) override;
   void enterEvent(QEnterEvent* e) override;
   void leaveEvent(QEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
   bool FFloating = false;
   QWidget* FOldParent = nullptr;
@@ -118,6 +119,8 @@ class TFloatingPanel : public TAlignHost {
   bool FBevel = true;
   // Set only while the close box is painted as the caption close button it releases as.
   bool FCloseReleased = false;
+  // The mouse was over the panel's own area, not a child's, at its last report.
+  bool FOverOwnArea = false;
 
  private:
   friend class TFloatWindow;
@@ -129,6 +132,7 @@ class TFloatingPanel : public TAlignHost {
   bool HandleAlongWidth() const;
   void MouseDown(TPoint P);
   void UpdateCursor(TPoint P);
+  bool OverOwnArea(TPoint P) const;
   bool BarSizesWidth() const;
   void StartResize(TPoint P);
   void ResizeStep(TPoint P);

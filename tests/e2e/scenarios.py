@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Vierkolom end to end, on a private X server, driven as a person would.
 
-    scenarios.py twocopies  <vierkolom> <out-dir>     two copies connect, play, chat, part
+    scenarios.py twocopies  <vierkolom> <out-dir>     two copies connect, win, play again, chat, part
     scenarios.py chatpane   <vierkolom> <out-dir>     the chat pane's resize bar and the About box
     scenarios.py screenshot <vierkolom> <picture.png> two copies mid-game, side by side
 
@@ -15,13 +15,20 @@ import tempfile
 from pathlib import Path
 
 sys.dont_write_bytecode = True  # the driver beside this file is imported; no bytecode in the source tree
-from vkdriver import BLUE, PANE_WIDTH, RED, YELLOW, Failure, Session, free_port
+from vkdriver import BLUE, PANE_WIDTH, RED, YELLOW, Failure, Session, free_port, wait_until
 
 HAND = Path(__file__).resolve().parents[2] / "app" / "cursors" / "hand.png"
 
 # Bob connects, so Bob moves first. Nobody gets four in a row.
 SHORT_GAME = [("Bob", 4, 1), ("Anna", 3, 1), ("Bob", 4, 2), ("Anna", 4, 3), ("Bob", 5, 1)]
 LONG_GAME = SHORT_GAME + [("Anna", 6, 1), ("Bob", 3, 2), ("Anna", 5, 2), ("Bob", 2, 1), ("Anna", 4, 4)]
+# Bob's fourth piece in column 1 wins; the line runs at the board's left
+# edge, clear of the boxes that open over the middle of a window and of the screen.
+WINNING_GAME = [("Bob", 1, 1), ("Anna", 2, 1), ("Bob", 1, 2), ("Anna", 2, 2), ("Bob", 1, 3), ("Anna", 2, 3)]
+WINNING_MOVE = ("Bob", 1, 4)
+WIN_LINE = ((1, 1), (1, 4))
+# Anna, who lost and plays again, starts the next game.
+SECOND_GAME = [("Anna", 4, 1), ("Bob", 3, 1), ("Anna", 4, 2), ("Bob", 4, 3), ("Anna", 5, 1)]
 
 
 def connected_pair(s, left, top, gap):
@@ -52,20 +59,55 @@ def board_problems(players):
     return problems
 
 
+def move(s, players, name, c, r):
+    """Clicks the lowest empty cell of column c on the mover's board; the
+    piece is to show yellow there and red on the other board."""
+    mover = next(p for p in players if p.name == name)
+    other = next(p for p in players if p is not mover)
+    x, y = mover.board(s.display.grab()).centre(c, r)
+    mover.click(x, y)
+    mover.expected[(c, r)] = YELLOW
+    other.expected[(c, r)] = RED
+
+
 def play(s, players, moves):
-    """Each move clicks the lowest empty cell of its column on the mover's
-    board; the piece must show yellow there and red on the other board."""
-    by_name = {p.name: p for p in players}
+    """Each move must show on both boards before the next one."""
     s.wait_screen("both boards empty", board_problems(players))
     for number, (name, c, r) in enumerate(moves, 1):
-        mover = by_name[name]
-        other = next(p for p in players if p is not mover)
-        x, y = mover.board(s.display.grab()).centre(c, r)
-        mover.click(x, y)
-        mover.expected[(c, r)] = YELLOW
-        other.expected[(c, r)] = RED
+        move(s, players, name, c, r)
         s.wait_screen(f"move {number} ({name} in column {c}) on both boards", board_problems(players))
         s.shot(f"move{number}-{name}-col{c}")
+
+
+def win(s, winner, loser, winning_move, line):
+    """The winning move. While the winner's message and the loser's play-again
+    question are open, both boards on the screen show the four pieces with the
+    line through them: the line is drawn before either box opens."""
+    move(s, [winner, loser], *winning_move)
+    message = winner.window("Vierkolom")
+    question = loser.window("Nogmaals spelen")
+    boxes = [w.geometry() for w in (message, question)]
+
+    def problems():
+        image = s.display.grab()
+        return [problem for p in (winner, loser)
+                for problem in p.board(image).problems(image, p.expected, p.name, [line], boxes)]
+    wait_until("the win line on both boards, the winner's message and the loser's question open", problems)
+    s.shot("won")
+    return message, question
+
+
+def play_again(s, winner, loser, message, question):
+    """The winner closes the message, the loser plays again: both boards on
+    the screen are empty."""
+    message.keys("Return")
+    winner.wait_gone(message)
+    question.keys("Return")  # Nogmaals spelen is the default button
+    loser.wait_gone(question)
+    for p in (winner, loser):
+        p.expected = {}
+    s.wait_screen("both boards empty for the next game", board_problems([winner, loser]))
+    s.shot("next-game")
 
 
 def chat(s, sender, receiver, text):
@@ -80,9 +122,13 @@ def chat(s, sender, receiver, text):
 
 
 def two_copies(binary, out_dir):
-    with Session(binary, out_dir, 1280, 800, "twocopies") as s:
+    # High enough that the boxes centred on the screen open below both windows.
+    with Session(binary, out_dir, 1280, 1100, "twocopies") as s:
         anna, bob = connected_pair(s, 40, 40, 70)
-        play(s, [anna, bob], SHORT_GAME)
+        play(s, [anna, bob], WINNING_GAME)
+        message, question = win(s, bob, anna, WINNING_MOVE, WIN_LINE)
+        play_again(s, bob, anna, message, question)
+        play(s, [anna, bob], SECOND_GAME)
         chat(s, anna, bob, "Hallo Bob, veel succes")
         chat(s, bob, anna, "Dank je, Anna")
 
@@ -106,6 +152,14 @@ def is_left_right_arrows(cursor):
         return cursor.name in ("size_hor", "sb_h_double_arrow", "h_double_arrow", "ew-resize", "col-resize")
     w, h = cursor.opaque_box()
     return w >= 1.5 * h and abs(cursor.xhot - cursor.width / 2) <= cursor.width / 4
+
+
+def is_text_cursor(cursor, arrow):
+    # Named when themed; else the X core font's xterm I-beam, higher than wide.
+    if cursor.name:
+        return cursor.name in ("ibeam", "xterm", "text")
+    w, h = cursor.opaque_box()
+    return cursor.argb != arrow.argb and h >= 1.5 * w
 
 
 @functools.lru_cache(maxsize=None)
@@ -142,10 +196,28 @@ def chat_pane(binary, out_dir):
         s.display.xdo("mousemove", cx + pane - 1, cy + 150)
         s.display.wait_for_cursor("back to the arrow over the board's edge", lambda c: c.argb == arrow.argb)
 
-        # Dragging the bar 100 pixels to the left widens the pane and narrows the board.
-        s.display.xdo("mousemove", cx + pane + 2, cy + 150, "mousedown", 1)
+        # Straight from the bar onto a memo, just inside and far inside: the log,
+        # which takes no input, shows the arrow, the input the text cursor (its
+        # frame keeps the arrow, as any edit's does).
+        _, input_y = anna.chat_input_point(image)
+        for memo, y, depths, test in (("chat log", cy + 150, (6, 80), lambda c: c.argb == arrow.argb),
+                                      ("chat input", input_y, (10, 80), lambda c: is_text_cursor(c, arrow))):
+            for depth in depths:
+                s.display.xdo("mousemove", cx + pane + 2, y)
+                s.display.wait_for_cursor(f"to be the left-right arrows over the resize bar beside the {memo}",
+                                          is_left_right_arrows)
+                s.display.xdo("mousemove", cx + pane + depth, y)
+                s.display.wait_for_cursor(f"to be the {memo}'s own cursor {depth} pixels into the pane", test)
+
+        # Dragging the bar 100 pixels to the left widens the pane and narrows the
+        # board; once over the board, the drag shows the board's arrow.
+        s.display.xdo("mousemove", cx + pane + 2, cy + 150)
+        s.display.wait_for_cursor("to be the left-right arrows over the resize bar", is_left_right_arrows)
+        s.display.xdo("mousedown", 1)
         for step in range(10, 101, 10):
             s.display.xdo("mousemove", cx + pane + 2 - step, cy + 150)
+        s.display.wait_for_cursor("to be the arrow over the board while the bar is dragged",
+                                  lambda c: c.argb == arrow.argb)
         s.display.xdo("mouseup", 1)
         s.wait_screen("the board 100 pixels narrower",
                       lambda image: [] if anna.board(image).width == board.width - 100 else

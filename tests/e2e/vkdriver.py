@@ -9,6 +9,7 @@ the image of the cursor on the screen and, for a themed cursor, its name.
 Standard library only. Every wait is bounded and fails with what it last saw.
 """
 import ctypes
+import math
 import os
 import re
 import select
@@ -22,7 +23,8 @@ BLUE = (0, 0, 255)
 WHITE = (255, 255, 255)
 YELLOW = (255, 255, 0)
 RED = (255, 0, 0)
-COLOUR_NAMES = {BLUE: "blue", WHITE: "white", YELLOW: "yellow", RED: "red"}
+BLACK = (0, 0, 0)
+COLOUR_NAMES = {BLUE: "blue", WHITE: "white", YELLOW: "yellow", RED: "red", BLACK: "black"}
 
 # The window layout as built: the chat pane's width and its input's height;
 # the board's paint box is found on the screen instead.
@@ -297,17 +299,52 @@ class Board:
         left, top, right, bottom = self.box(c, r)
         return (left + right) // 2, (top + bottom) // 2
 
-    def problems(self, image, expected, who):
+    def line_point(self, c, r):
+        """Where a win line through cell (c, r) runs: half a cell past the box's
+        left and top edges, as the program computes it."""
+        return (self.left + round((c - 1) * self.cw + 5 + self.cw * 0.5),
+                self.top + round((6 - r) * self.ch + 5 + self.ch * 0.5))
+
+    def line_samples(self, line):
+        """Screen points every quarter cell along a win line from its first
+        cell's point to its last's, the blue between the holes included."""
+        (x1, y1), (x2, y2) = (self.line_point(*cell) for cell in line)
+        steps = 12  # a win line spans three cells
+        return [(x1 + (x2 - x1) * i // steps, y1 + (y2 - y1) * i // steps) for i in range(steps + 1)]
+
+    def on_line(self, lines, px, py):
+        """Whether (px, py) lies within the three-pixel pen of one of the lines."""
+        for line in lines:
+            (x1, y1), (x2, y2) = (self.line_point(*cell) for cell in line)
+            dx, dy = x2 - x1, y2 - y1
+            t = max(0.0, min(1.0, ((px - x1) * dx + (py - y1) * dy) / float(dx * dx + dy * dy or 1)))
+            if math.hypot(px - (x1 + t * dx), py - (y1 + t * dy)) <= 3:
+                return True
+        return False
+
+    def problems(self, image, expected, who, lines=(), hidden=()):
         """Every cell against its expected colour (white where none is given),
-        and the board around the holes against blue."""
+        the board around the holes against blue, and each win line (a pair of
+        cells) against black along its whole length. Points behind one of the
+        hidden rectangles (left, top, width, height: other windows) are not
+        looked at, but a win line must be in sight all along."""
+        def behind(px, py):
+            return any(x <= px < x + w and y <= py < y + h for x, y, w, h in hidden)
+
+        def skipped(px, py):
+            return behind(px, py) or self.on_line(lines, px, py)
+
         found = []
         for c in range(1, 8):
             for r in range(1, 7):
                 want = expected.get((c, r), WHITE)
                 x, y = self.centre(c, r)
-                # The middle and four points half way to the rim: the hole is filled.
+                # The middle and four points half way to the rim: the hole is
+                # filled. Points under a win line are the line's.
                 for px, py in ((x, y), (x - self.cw // 4, y), (x + self.cw // 4, y),
                                (x, y - self.ch // 4), (x, y + self.ch // 4)):
+                    if skipped(px, py):
+                        continue
                     got = image.pixel(px, py)
                     if got != want:
                         found.append(f"{who}: cell ({c},{r}) at {px},{py} is {colour_name(got)}, "
@@ -315,13 +352,25 @@ class Board:
                         break
                 left, top, _, _ = self.box(c, r)
                 for px, py in ((left - 3, y), (x, top - 3), (left - 3, top - 3)):
-                    if image.pixel(px, py) != BLUE:
+                    if not skipped(px, py) and image.pixel(px, py) != BLUE:
                         found.append(f"{who}: the board beside cell ({c},{r}) at {px},{py} is "
                                      f"{colour_name(image.pixel(px, py))}, not blue")
         right, bottom = self.left + self.width - 1, self.top + self.height - 1
         for px, py in ((self.left, self.top), (right, self.top), (self.left, bottom), (right, bottom)):
-            if image.pixel(px, py) != BLUE:
+            if not behind(px, py) and image.pixel(px, py) != BLUE:
                 found.append(f"{who}: the board's corner {px},{py} is {colour_name(image.pixel(px, py))}")
+        for line in lines:
+            samples = self.line_samples(line)
+            out_of_sight = [p for p in samples if behind(*p)]
+            if out_of_sight:
+                raise Failure(f"{who}: another window hides the win line from cell {line[0]} to {line[1]} "
+                              f"at {out_of_sight[0]}, so the screen cannot show it")
+            missing = [(px, py) for px, py in samples if image.pixel(px, py) != BLACK]
+            if missing:
+                px, py = missing[0]
+                found.append(f"{who}: the win line from cell {line[0]} to {line[1]} is missing at "
+                             f"{len(missing)} of {len(samples)} points, the first at {px},{py} "
+                             f"({colour_name(image.pixel(px, py))})")
         return found
 
 

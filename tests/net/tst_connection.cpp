@@ -5,6 +5,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstring>
+
 #include <QtTest>
 #include <QPlainTextEdit>
 
@@ -121,10 +123,13 @@ class TestConnection : public QObject {
     char host[256] = {};
     ::gethostname(host, sizeof host - 1);
     const QString text = StatusText(*p.listener);
-    if (::gethostbyname(host)) {
-      // Host, its first address in brackets, and the port as typed.
-      QVERIFY2(text.startsWith(QStringLiteral("Status: Zoeken naar een connectie: ")), qPrintable(text));
-      QVERIFY2(text.contains(QStringLiteral(" (")) && text.endsWith(QStringLiteral(") op port 0")), qPrintable(text));
+    if (const hostent* entry = ::gethostbyname(host)) {
+      // The host's official name, its first address in brackets, and the port as typed.
+      QVERIFY(entry->h_addr_list[0]);
+      in_addr first{};
+      std::memcpy(&first, entry->h_addr_list[0], sizeof first);
+      QCOMPARE(text, QStringLiteral("Status: Zoeken naar een connectie: %1 (%2) op port 0")
+                         .arg(QString::fromLocal8Bit(entry->h_name), QString::fromLatin1(::inet_ntoa(first))));
     } else {
       QCOMPARE(text, QString());  // a machine that cannot look its own name up listens all the same
     }

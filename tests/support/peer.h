@@ -67,6 +67,10 @@ inline std::size_t UnreadBytes(int fd) {
 // The far end of the connection: bytes in, bytes out, nothing else.
 class RawPeer {
  public:
+  // How long a transfer may go without moving a byte before the other side
+  // counts as stopped rather than slow.
+  static constexpr int StallMs = 5000;
+
   explicit RawPeer(int receiveBuffer = 0) : fd_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     const int on = 1;
     ::setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
@@ -102,15 +106,23 @@ class RawPeer {
   }
 
   // Every byte, without ever blocking the window: what the socket does not
-  // take now waits while the event loop runs.
+  // take now waits while the event loop runs. A window that takes nothing
+  // for StallMs has stopped reading, and the wait ends at once, saying so.
   bool send(std::string_view bytes, int ms = 30000) {
+    const std::size_t total = bytes.size();
     QDeadlineTimer deadline(ms);
+    QDeadlineTimer stall(StallMs);
     while (!bytes.empty()) {
       const ssize_t n = ::send(fd_, bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
       if (n > 0) {
         bytes.remove_prefix(std::size_t(n));
+        stall.setRemainingTime(StallMs);
       } else if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
-        if (deadline.hasExpired()) return false;
+        if (deadline.hasExpired() || stall.hasExpired()) {
+          qWarning("the window stopped reading: %zu of %zu bytes sent, then %s", total - bytes.size(), total,
+                   stall.hasExpired() ? "none taken for a while" : "the time was up");
+          return false;
+        }
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
       } else {
         return false;
@@ -119,14 +131,26 @@ class RawPeer {
     return true;
   }
 
-  // Reads and parses until `count` packets are in.
+  // Reads and parses until `count` packets are in. A window that sends
+  // nothing for StallMs has stopped sending, and the wait ends at once,
+  // saying so.
   bool receive(std::vector<TDataPacket>& out, std::size_t count, int ms = 5000) {
-    return SpinUntil([&] {
-      char chunk[64 * 1024];
+    std::size_t bytes = 0;
+    QDeadlineTimer stall(StallMs);
+    std::vector<char> chunk(64 * 1024);
+    SpinUntil([&] {
       ssize_t n;
-      while ((n = ::recv(fd_, chunk, sizeof chunk, MSG_DONTWAIT)) > 0) stream_.feed(chunk, std::size_t(n), out);
-      return out.size() >= count;
+      while ((n = ::recv(fd_, chunk.data(), chunk.size(), MSG_DONTWAIT)) > 0) {
+        stream_.feed(chunk.data(), std::size_t(n), out);
+        bytes += std::size_t(n);
+        stall.setRemainingTime(StallMs);
+      }
+      return out.size() >= count || stall.hasExpired();
     }, ms);
+    if (out.size() >= count) return true;
+    qWarning("the window stopped sending: %zu of %zu packets in (%zu bytes), then %s", out.size(), count, bytes,
+             stall.hasExpired() ? "nothing for a while" : "the time was up");
+    return false;
   }
 
   // Bytes sent that the other side has not taken yet.
