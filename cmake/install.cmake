@@ -4,7 +4,7 @@ include(GNUInstallDirs)
 
 set(VK_APP_ID nl.vierkolom.Vierkolom)
 
-install(TARGETS vierkolom RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS vierkolom vierkolom-solve RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 foreach(size 16 32 48 64 128 256)
   install(FILES ${PROJECT_SOURCE_DIR}/app/icons/vierkolom-${size}.png

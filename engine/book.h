@@ -1,0 +1,38 @@
+// The opening book: the exact analysis of the early positions in which the
+// computer is to move, made by tools/vierkolom-book and compiled into the
+// library (engine/book/opening.txt), so nothing is looked up at run time.
+//
+// A line of the book file is `score best moves`: the position's exact score,
+// the columns that keep it (digits, ascending) and the moves from the empty
+// board (none for the empty board itself), e.g. `-2 35 4453`.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/position.h"
+#include "engine/solver.h"
+
+namespace vk::engine {
+
+struct BookLine {
+  std::string moves;
+  Analysis analysis;
+};
+
+std::optional<BookLine> ParseBookLine(std::string_view line);
+std::string FormatBookLine(const BookLine& line);
+
+// The compiled-in book; nothing when the position is not in it. Mirror images
+// of book positions are found too. Safe to call from any thread.
+std::optional<Analysis> BookLookup(const Position& p);
+// Every line of the compiled-in book, in file order.
+std::string_view BookText();
+size_t BookPositions();
+
+// The columns in the mirror image: 1<->7, 2<->6, 3<->5.
+ColumnSet MirrorColumns(ColumnSet columns);
+
+}  // namespace vk::engine

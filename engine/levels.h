@@ -1,0 +1,54 @@
+// The computer opponent: one entry point for the window and the command-line
+// tool, so that both play exactly the same moves.
+//
+// Levels run from kMinLevel (a child can beat it) to kPerfectLevel (never
+// worse than the position's exact value: the opening book, then the exact
+// solver, choosing at random among the moves that keep the best score). The
+// levels below search a few moves deep with a rough evaluation and make
+// controlled random mistakes, fewer at every level.
+//
+// Determinism: the move is a function of (position, level, seed) alone, not of
+// earlier calls or of the Solver's table, so a referee who knows the seed can
+// replay a game move by move.
+//
+// Threads: a call may take long at the perfect level outside the book. Run it
+// on a worker thread with its own Solver, and set *stop from another thread to
+// cancel; the call then returns 0 at once.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/position.h"
+#include "engine/solver.h"
+
+namespace vk::engine {
+
+constexpr int kMinLevel = 1;
+constexpr int kMaxLevel = 7;
+constexpr int kPerfectLevel = kMaxLevel;
+
+// The column (1..7) the computer plays at `level` from p; 0 when p.IsOver(),
+// the level is out of range or the call was cancelled.
+int ChooseMove(const Position& p, int level, uint64_t seed, Solver& solver,
+               const std::atomic<bool>* stop = nullptr);
+
+// The exact analysis: from the book when the position is in it, else searched.
+// Precondition: !p.IsOver(). Nothing when cancelled.
+std::optional<Analysis> AnalyzePosition(const Position& p, Solver& solver,
+                                        const std::atomic<bool>* stop = nullptr);
+
+struct Hint {
+  int column = 0;  // 1..7: the most central of the best columns
+  int score = 0;   // the exact score of the position (and of that column)
+};
+// Advice for the side to move. Precondition: !p.IsOver(). Nothing when cancelled.
+std::optional<Hint> GetHint(const Position& p, Solver& solver, const std::atomic<bool>* stop = nullptr);
+
+// The score in words, for a log or a console: "wins with its 3rd move",
+// "loses after 12 moves", "draw". The window words DescribeScore() itself.
+std::string ScoreInWords(const Position& p, int score);
+
+}  // namespace vk::engine

@@ -1,0 +1,229 @@
+#include "engine/solver.h"
+
+#include <algorithm>
+
+namespace vk::engine {
+
+namespace {
+
+constexpr int kNoLine = 99;
+
+// The fewest stones `mine` still needs to complete a line of four that holds
+// none of `theirs`; kNoLine when every line holds one of theirs.
+int StonesToFour(Bitboard mine, Bitboard theirs) {
+  const Bitboard free = bits::kBoard & ~theirs;
+  int need = kNoLine;
+  for (int step : {1, kRows + 1, kRows, kRows + 2}) {
+    // A line is named by its lowest cell; cells off the board are never free,
+    // so no line wraps from one column into the next.
+    const Bitboard open = free & (free >> step) & (free >> 2 * step) & (free >> 3 * step);
+    if (!open) continue;
+    const Bitboard a = mine, b = mine >> step, c = mine >> 2 * step, d = mine >> 3 * step;
+    if (open & ((a & b) | (c & d) | ((a | b) & (c | d)))) return 2;
+    need = std::min(need, (open & (a | b | c | d)) ? 3 : 4);
+  }
+  return need;
+}
+
+// The best score `stones` own stones can still reach when the player needs at
+// least `need` more; 0 when it cannot win at all.
+int BestReachable(int stones, int need) {
+  const int score = 22 - stones - need;
+  return need == kNoLine || score < 0 ? 0 : score;
+}
+
+// Columns in the order the search tries them when nothing else tells them apart:
+// the centre first, since it takes part in the most lines.
+// From this many stones on, the root asks "win or not?" before anything else.
+constexpr int kDrawProbeFrom = 26;
+
+constexpr int kColumnOrder[kColumns] = {3, 2, 4, 1, 5, 0, 6};
+
+}  // namespace
+
+Solver::Solver(size_t tableBytes) : table_(tableBytes) {}
+
+int Solver::Search(const Position& p, int alpha, int beta) {
+  ++nodes_;
+  if (stop_ && stop_->load(std::memory_order_relaxed)) {
+    cancelled_ = true;
+    return 0;
+  }
+  const Bitboard moves = p.NonLosingMoves();
+  const int n = p.MovesPlayed();
+  if (!moves) return -(kCells - n) / 2;  // whatever we play, they make four next
+  if (n >= kCells - 2) return 0;         // no four left to make in the last two stones
+
+  // Neither side wins at its next stone (we cannot, and we play a move that
+  // stops them), and neither wins sooner than its nearest open line allows.
+  const Bitboard theirs = p.Own() ^ p.Occupied();
+  int lo = -BestReachable(n - p.OwnStones(), std::max(2, StonesToFour(theirs, p.Own())));
+  int hi = BestReachable(p.OwnStones(), std::max(2, StonesToFour(p.Own(), theirs)));
+
+  const uint64_t key = p.CanonicalKey();
+  const bool mirrored = key != p.Key();
+  TranspositionTable::Bounds known;
+  int hintColumn = -1;
+  if (table_.Probe(key, known)) {
+    lo = std::max(lo, known.lower);
+    hi = std::min(hi, known.upper);
+    if (known.column >= 0) hintColumn = mirrored ? kColumns - 1 - known.column : known.column;
+  }
+  if (lo >= hi || lo >= beta) return lo;
+  if (hi <= alpha) return hi;
+  alpha = std::max(alpha, lo);
+  beta = std::min(beta, hi);
+
+  // Order: the column that was best before, then the moves that leave the most
+  // spots where one more stone makes four, centre first among equals.
+  Bitboard order[kColumns];
+  int weight[kColumns];
+  int count = 0;
+  for (int c : kColumnOrder) {
+    const Bitboard move = moves & bits::ColumnMask(c);
+    if (!move) continue;
+    const Bitboard spots = bits::WinningSpots(p.Own() | move, p.Occupied() | move);
+    const int w = c == hintColumn ? 1000 : std::popcount(spots);
+    int i = count++;
+    for (; i > 0 && weight[i - 1] < w; --i) {
+      order[i] = order[i - 1];
+      weight[i] = weight[i - 1];
+    }
+    order[i] = move;
+    weight[i] = w;
+  }
+
+  // A child the table already bounds may settle this node without a search,
+  // or be known to fail low, so that it need not be searched at all.
+  const int alphaIn = alpha;
+  int best = -kCells;
+  Bitboard bestMove = 0;
+  Bitboard skip = 0;
+  for (int i = 0; i < count; ++i) {
+    Position child = p;
+    child.PlayBit(order[i]);
+    if (!table_.Probe(child.CanonicalKey(), known)) continue;
+    if (-known.upper >= beta) {
+      int column = ColumnOfBit(order[i]);
+      if (mirrored) column = kColumns - 1 - column;
+      table_.Store(key, -known.upper, hi, column);
+      return -known.upper;
+    }
+    if (-known.lower <= alpha) {
+      skip |= order[i];
+      if (-known.lower > best) {
+        best = -known.lower;
+        bestMove = order[i];
+      }
+    }
+  }
+
+  for (int i = 0; i < count; ++i) {
+    if (order[i] & skip) continue;
+    Position child = p;
+    child.PlayBit(order[i]);
+    const int value = -Search(child, -beta, -alpha);
+    if (cancelled_) return 0;
+    if (value > best) {
+      best = value;
+      bestMove = order[i];
+    }
+    if (value >= beta) break;
+    if (value > alpha) alpha = value;
+  }
+
+  int bestColumn = ColumnOfBit(bestMove);
+  if (mirrored) bestColumn = kColumns - 1 - bestColumn;
+  if (best >= beta) {
+    table_.Store(key, best, hi, bestColumn);
+  } else if (best > alphaIn) {
+    table_.Store(key, best, best, bestColumn);
+  } else {
+    table_.Store(key, lo, std::max(best, lo), bestColumn);
+  }
+  return best;
+}
+
+std::optional<int> Solver::SolveWithin(const Position& p, int lo, int hi, const std::atomic<bool>* stop) {
+  if (p.IsOver()) return std::clamp(ScoreOfFinished(p), lo, hi);
+  if (p.CanWinNow()) return std::clamp(21 - p.OwnStones(), lo, hi);
+  stop_ = stop;
+  cancelled_ = false;
+  const int floor = lo, ceiling = hi;
+  lo = std::max(lo, -(kCells - p.MovesPlayed()) / 2);
+  hi = std::min(hi, 20 - p.OwnStones());
+  while (lo < hi) {
+    // A null window near the best or worst score the side could still reach
+    // is cheap to prove or refute: it asks for a win within few moves, so its
+    // tree is shallow. So deepen from both ends, one score at a time, always at
+    // the end that needs the shallower proof. Near the end of the game most
+    // positions are draws, and one probe at 0 first settles those at once.
+    int probe;
+    if (lo < 0 && hi > 0 && p.MovesPlayed() >= kDrawProbeFrom) {
+      probe = 0;
+    } else {
+      const int ownMovesToWin = 22 - hi - p.OwnStones();
+      const int theirMovesToWin = 22 + lo - (p.MovesPlayed() - p.OwnStones());
+      probe = ownMovesToWin <= theirMovesToWin ? hi - 1 : lo;
+    }
+    const int value = std::clamp(Search(p, probe, probe + 1), floor, ceiling);
+    if (cancelled_) return std::nullopt;
+    if (value <= probe) hi = value;
+    else lo = value;
+  }
+  return lo;
+}
+
+std::optional<int> Solver::Solve(const Position& p, const std::atomic<bool>* stop) {
+  return SolveWithin(p, -kCells, kCells, stop);
+}
+
+std::optional<int> Solver::SolveWeak(const Position& p, const std::atomic<bool>* stop) {
+  return SolveWithin(p, -1, 1, stop);
+}
+
+bool Solver::MoveReaches(const Position& p, int column, int s) {
+  Position child = p;
+  child.Play(column);
+  if (child.CanWinNow()) return -(21 - child.OwnStones()) >= s;
+  if (child.IsFull()) return 0 >= s;
+  return -Search(child, -s, -s + 1) >= s;
+}
+
+std::optional<int> Solver::ScoreOfMove(const Position& p, int column, const std::atomic<bool>* stop) {
+  if (p.IsWinningMove(column)) return 21 - p.OwnStones();
+  Position child = p;
+  child.Play(column);
+  const std::optional<int> value = Solve(child, stop);
+  if (!value) return std::nullopt;
+  return -*value;
+}
+
+std::optional<Analysis> Solver::Analyze(const Position& p, const std::atomic<bool>* stop) {
+  Analysis a;
+  if (p.CanWinNow()) {
+    a.score = 21 - p.OwnStones();
+    for (int c = 1; c <= kColumns; ++c)
+      if (p.CanPlay(c) && p.IsWinningMove(c)) a.best |= 1u << (c - 1);
+    return a;
+  }
+  const std::optional<int> score = Solve(p, stop);
+  if (!score) return std::nullopt;
+  a.score = *score;
+  stop_ = stop;
+  for (int c = 1; c <= kColumns; ++c) {
+    if (!p.CanPlay(c)) continue;
+    const bool keeps = MoveReaches(p, c, a.score);
+    if (cancelled_) return std::nullopt;
+    if (keeps) a.best |= 1u << (c - 1);
+  }
+  return a;
+}
+
+Outcome DescribeScore(const Position& p, int score) {
+  if (score > 0) return {Outcome::Win, 22 - score - p.OwnStones()};
+  if (score < 0) return {Outcome::Loss, 22 + score - (p.MovesPlayed() - p.OwnStones())};
+  return {};
+}
+
+}  // namespace vk::engine

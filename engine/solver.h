@@ -1,0 +1,85 @@
+// The exact solver: the game-theoretic score of a position.
+//
+// Scores are from the side to move: 0 is a draw. When the side to move wins
+// with best play, the score is 22 minus the number of its own stones on the
+// board once its winning stone is placed (18 = wins with its 4th stone, 1 =
+// with its 21st). When it loses, the score is the negative of the winner's.
+// A finished position (the last move made four) scores as a loss for the side
+// to move; a full board without four is 0.
+//
+// A Solver is not thread-safe: use one per thread. Another thread may cancel a
+// running call through the `stop` flag, which the search reads at every node;
+// a cancelled call returns nothing and leaves the table consistent.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "engine/position.h"
+#include "engine/transposition_table.h"
+
+namespace vk::engine {
+
+constexpr int kMaxScore = 18;
+
+// Column c (1..7) is bit c-1.
+using ColumnSet = uint8_t;
+
+struct Analysis {
+  int score = 0;          // the position's exact score
+  ColumnSet best = 0;     // every column that keeps that score
+};
+
+class Solver {
+ public:
+  static constexpr size_t kDefaultTableBytes = size_t{64} << 20;
+
+  explicit Solver(size_t tableBytes = kDefaultTableBytes);
+
+  // The exact score.
+  std::optional<int> Solve(const Position& p, const std::atomic<bool>* stop = nullptr);
+  // Only the outcome: 1 win, 0 draw, -1 loss for the side to move. Faster.
+  std::optional<int> SolveWeak(const Position& p, const std::atomic<bool>* stop = nullptr);
+  // The exact score and every column that keeps it. Precondition: !p.IsOver().
+  std::optional<Analysis> Analyze(const Position& p, const std::atomic<bool>* stop = nullptr);
+  // The score of playing `column` (legal) from p, seen from p's side to move.
+  std::optional<int> ScoreOfMove(const Position& p, int column, const std::atomic<bool>* stop = nullptr);
+
+  // Searched nodes since construction or ResetNodes(); one per position entered.
+  uint64_t Nodes() const { return nodes_; }
+  void ResetNodes() { nodes_ = 0; }
+  // Forgets the table, as a fresh Solver would (a benchmark does this between positions).
+  void ClearTable() { table_.Clear(); }
+  size_t TableBytes() const { return table_.Bytes(); }
+
+ private:
+  std::optional<int> SolveWithin(const Position& p, int lo, int hi, const std::atomic<bool>* stop);
+  // Fail-soft null- or narrow-window search. Precondition: the side to move
+  // cannot win at once and the game is not over.
+  int Search(const Position& p, int alpha, int beta);
+  // Does the move from p leave the value at least `s`? Precondition of Search for p.
+  bool MoveReaches(const Position& p, int column, int s);
+
+  TranspositionTable table_;
+  uint64_t nodes_ = 0;
+  const std::atomic<bool>* stop_ = nullptr;
+  bool cancelled_ = false;
+};
+
+// A finished position's score, for the side that is to move but cannot.
+inline int ScoreOfFinished(const Position& p) {
+  return p.LastMoveWon() ? -(22 - (p.MovesPlayed() - p.OwnStones())) : 0;
+}
+
+// What a score means in moves: the side to move makes `ownMoves` more moves;
+// with a win the last of them makes four, with a loss the other side makes
+// four right after it. ownMoves is 0 for a draw.
+struct Outcome {
+  enum Kind { Loss = -1, Draw = 0, Win = 1 } kind = Draw;
+  int ownMoves = 0;
+};
+Outcome DescribeScore(const Position& p, int score);
+
+}  // namespace vk::engine

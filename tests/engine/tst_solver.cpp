@@ -1,0 +1,185 @@
+// The exact solver against positions whose scores are known: from the public
+// benchmark sets (bench/positions/) and a few made by hand.
+#include <QtTest>
+
+#include <atomic>
+
+#include "engine/solver.h"
+#include "helper_positions.h"
+
+using vk::engine::Analysis;
+using vk::engine::ColumnSet;
+using vk::engine::Outcome;
+using vk::engine::Position;
+using vk::engine::Solver;
+
+using enginetest::Parsed;
+using enginetest::kTableBytes;
+
+namespace {
+
+QString Columns(ColumnSet set) {
+  QString s;
+  for (int c = 1; c <= 7; ++c)
+    if (set & (1u << (c - 1))) s += QString::number(c);
+  return s;
+}
+
+void AddKnownPositions() {
+  QTest::addColumn<QString>("moves");
+  QTest::addColumn<int>("score");
+  QTest::addColumn<QString>("best");  // every column that keeps the score
+  QTest::newRow("wins at once, vertical") << "121212" << 18 << "1";
+  QTest::newRow("wins at once, horizontal") << "112233" << 18 << "4";
+  QTest::newRow("one column wins, every other loses") << "67152117737262713366376314254" << 6 << "5";
+  QTest::newRow("one column draws, every other loses") << "62545731311224667224761135435357" << 0 << "7";
+  QTest::newRow("one column of two draws") << "23163416124767223154467471272416755633" << 0 << "3";
+  QTest::newRow("forced draw, many ways") << "52677675164321472411331752454" << 0 << "23467";
+  QTest::newRow("only one reply holds, and it wins") << "5554224333234511764415115" << 4 << "6";
+  QTest::newRow("middle game, one best of seven") << "52753311433677442422121" << 8 << "5";
+  QTest::newRow("lost, slowest with column 6") << "2252576253462244111563365343671351441" << -1 << "6";
+  QTest::newRow("lost, slowest with column 2") << "6763525635134453444361412671365712" << -1 << "2";
+  QTest::newRow("lost whatever the move") << "1233722555341451114725221333" << -1 << "4567";
+}
+
+}  // namespace
+
+class TestSolver : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void exactScore_data() { AddKnownPositions(); }
+  void exactScore() {
+    QFETCH(QString, moves);
+    QFETCH(int, score);
+    Solver solver(kTableBytes);
+    QCOMPARE(solver.Solve(Parsed(moves)), std::optional<int>(score));
+    // Its mirror image has the same score, searched afresh.
+    Solver fresh(kTableBytes);
+    QCOMPARE(fresh.Solve(Parsed(moves).Mirrored()), std::optional<int>(score));
+  }
+
+  void weakScore_data() { AddKnownPositions(); }
+  void weakScore() {
+    QFETCH(QString, moves);
+    QFETCH(int, score);
+    Solver solver(kTableBytes);
+    QCOMPARE(solver.SolveWeak(Parsed(moves)), std::optional<int>((score > 0) - (score < 0)));
+  }
+
+  void bestColumns_data() { AddKnownPositions(); }
+  void bestColumns() {
+    QFETCH(QString, moves);
+    QFETCH(int, score);
+    QFETCH(QString, best);
+    Solver solver(kTableBytes);
+    const Position p = Parsed(moves);
+    const std::optional<Analysis> a = solver.Analyze(p);
+    QVERIFY(a);
+    QCOMPARE(a->score, score);
+    QCOMPARE(Columns(a->best), best);
+    // Every column agrees with the analysis one by one. The exact score of a
+    // poor move in the opening takes seconds to find, so only past it.
+    for (int c = 1; c <= 7 && moves.size() >= 20; ++c) {
+      if (!p.CanPlay(c)) continue;
+      const std::optional<int> value = solver.ScoreOfMove(p, c);
+      QVERIFY(value);
+      QVERIFY2(*value <= score, qPrintable(QString("column %1").arg(c)));
+      QCOMPARE(*value == score, best.contains(QString::number(c)));
+    }
+  }
+
+  void finishedPositions_data() {
+    QTest::addColumn<QString>("moves");
+    QTest::addColumn<int>("score");
+    QTest::newRow("first player made four with its 4th stone") << "1212121" << -18;
+    QTest::newRow("second player made four with its 4th stone") << "71212131" << -18;
+    QTest::newRow("first player made four with its 6th stone") << "12234334744" << -16;
+  }
+  void finishedPositions() {
+    QFETCH(QString, moves);
+    QFETCH(int, score);
+    Solver solver(kTableBytes);
+    QCOMPARE(solver.Solve(Parsed(moves)), std::optional<int>(score));
+    QCOMPARE(solver.Nodes(), uint64_t{0});
+  }
+
+  // Perfect play from a drawn position fills the board without four.
+  void perfectPlayFromADrawFillsTheBoard() {
+    Solver solver(kTableBytes);
+    Position p = Parsed("52677675164321472411331752454");
+    while (!p.IsOver()) {
+      const std::optional<Analysis> a = solver.Analyze(p);
+      QVERIFY(a);
+      QCOMPARE(a->score, 0);
+      p.Play(std::countr_zero(a->best) + 1);
+    }
+    QVERIFY(p.IsFull());
+    QVERIFY(!p.LastMoveWon());
+    QCOMPARE(solver.Solve(p), std::optional<int>(0));
+  }
+
+  void describeScore_data() {
+    QTest::addColumn<QString>("moves");
+    QTest::addColumn<int>("score");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("ownMoves");
+    QTest::newRow("wins with the next stone") << "121212" << 18 << int(Outcome::Win) << 1;
+    QTest::newRow("wins with its second move from now") << "67152117737262713366376314254" << 6 << int(Outcome::Win) << 2;
+    QTest::newRow("first player, empty board") << "" << 1 << int(Outcome::Win) << 21;
+    QTest::newRow("draw") << "52677675164321472411331752454" << 0 << int(Outcome::Draw) << 0;
+    QTest::newRow("loses after two more moves") << "2252576253462244111563365343671351441" << -1 << int(Outcome::Loss) << 2;
+    QTest::newRow("already lost") << "1212121" << -18 << int(Outcome::Loss) << 0;
+  }
+  void describeScore() {
+    QFETCH(QString, moves);
+    QFETCH(int, score);
+    QFETCH(int, kind);
+    QFETCH(int, ownMoves);
+    const Outcome o = vk::engine::DescribeScore(Parsed(moves), score);
+    QCOMPARE(int(o.kind), kind);
+    QCOMPARE(o.ownMoves, ownMoves);
+  }
+
+  void nodesAreCounted() {
+    Solver solver(kTableBytes);
+    const Position p = Parsed("52753311433677442422121");
+    QVERIFY(solver.Solve(p));
+    const uint64_t first = solver.Nodes();
+    QVERIFY(first > 0);
+    // The same search again from an emptied table costs exactly as much.
+    solver.ClearTable();
+    solver.ResetNodes();
+    QVERIFY(solver.Solve(p));
+    QCOMPARE(solver.Nodes(), first);
+  }
+
+  void aRaisedStopFlagCancels() {
+    Solver solver(kTableBytes);
+    const Position p = Parsed("52753311433677442422121");
+    std::atomic<bool> stop{true};
+    QCOMPARE(solver.Solve(p, &stop), std::nullopt);
+    QCOMPARE(solver.SolveWeak(p, &stop), std::nullopt);
+    QCOMPARE(solver.Analyze(p, &stop).has_value(), false);
+    QVERIFY(solver.Nodes() <= 3);
+    // What the cancelled calls left in the table does not spoil the next answer.
+    stop = false;
+    QCOMPARE(solver.Solve(p, &stop), std::optional<int>(8));
+  }
+
+  void tableSizeIsBounded_data() {
+    QTest::addColumn<int>("megabytes");
+    QTest::newRow("smallest") << 2;
+    QTest::newRow("default") << 64;
+  }
+  void tableSizeIsBounded() {
+    QFETCH(int, megabytes);
+    const size_t bytes = size_t(megabytes) << 20;
+    Solver solver(bytes);
+    QVERIFY(solver.TableBytes() <= bytes);
+    QVERIFY(solver.TableBytes() > bytes - bytes / 64);
+  }
+};
+
+QTEST_APPLESS_MAIN(TestSolver)
+#include "tst_solver.moc"

@@ -1,0 +1,133 @@
+// vierkolom-solve as a user runs it: lines on stdin, answers on stdout,
+// reasons on stderr, and the exit code.
+#include <QProcess>
+#include <QtTest>
+
+#include "engine/levels.h"
+
+namespace {
+
+struct Run {
+  QStringList out;
+  QString err;
+  int exitCode = -1;
+};
+
+Run RunTool(const QStringList& args, const QStringList& lines) {
+  QProcess tool;
+  tool.start(QStringLiteral(VK_SOLVE_TOOL), args);
+  if (!tool.waitForStarted()) qFatal("vierkolom-solve did not start");
+  tool.write((lines.join('\n') + '\n').toUtf8());
+  tool.closeWriteChannel();
+  // No time limit of its own: ctest's timeout ends a hung tool.
+  tool.waitForFinished(-1);
+  Run r;
+  r.out = QString::fromUtf8(tool.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+  r.err = QString::fromUtf8(tool.readAllStandardError());
+  r.exitCode = tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
+  return r;
+}
+
+}  // namespace
+
+class TestSolveTool : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void scoresLineByLine() {
+    const Run r = RunTool({}, {"67152117737262713366376314254", "1233722555341451114725221333", "1212121"});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.out.size(), 3);
+    const QList<int> scores{6, -1, -18};
+    for (int i = 0; i < 3; ++i) {
+      const QStringList fields = r.out[i].split(' ');
+      QCOMPARE(fields.size(), 3);
+      QCOMPARE(fields[0].toInt(), scores[i]);
+      bool numbers = false;
+      fields[1].toULongLong(&numbers);
+      QVERIFY(numbers);
+      fields[2].toULongLong(&numbers);
+      QVERIFY(numbers);
+    }
+    // A finished game needs no search.
+    QCOMPARE(r.out[2].split(' ')[1], QString("0"));
+  }
+
+  void weakGivesTheSignOnly() {
+    const Run r = RunTool({"--weak", "--table-mb", "8"},
+                          {"67152117737262713366376314254", "1233722555341451114725221333", "52677675164321472411331752454"});
+    QCOMPARE(r.exitCode, 0);
+    QStringList signs;
+    for (const QString& line : r.out) signs << line.split(' ').first();
+    QCOMPARE(signs, QStringList({"1", "-1", "0"}));
+  }
+
+  void invalidLinesKeepTheOutputAligned_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("bad");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("not a digit") << QStringList() << "44x5" << "line 2: move 3 ('x'): not a column 1-7";
+    QTest::newRow("column 8") << QStringList() << "48" << "line 2: move 2 ('8'): not a column 1-7";
+    QTest::newRow("full column") << QStringList() << "1111111" << "line 2: move 7 ('1'): column 1 is full";
+    QTest::newRow("after the win") << QStringList() << "12121213" << "line 2: move 8 ('3'): the game was already won";
+    QTest::newRow("nothing to play") << QStringList{"--move", "3"} << "1212121" << "line 2: the game is over";
+  }
+  void invalidLinesKeepTheOutputAligned() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, bad);
+    QFETCH(QString, reason);
+    const Run r = RunTool(args, {"5554224333234511764415115", bad, "67152117737262713366376314254"});
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.out.size(), 3);
+    QCOMPARE(r.out[1], QString("invalid"));
+    QVERIFY(!r.out[0].startsWith("invalid"));
+    QVERIFY(!r.out[2].startsWith("invalid"));
+    QVERIFY2(r.err.startsWith(reason), qPrintable(r.err));
+    QCOMPARE(r.err.count('\n'), 1);
+  }
+
+  void badOptions_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("unknown") << QStringList{"--fast"};
+    QTest::newRow("table too small") << QStringList{"--table-mb", "1"};
+    QTest::newRow("table not a number") << QStringList{"--table-mb", "lots"};
+    QTest::newRow("level 0") << QStringList{"--move", "0"};
+    QTest::newRow("level 8") << QStringList{"--move", "8"};
+    QTest::newRow("negative seed") << QStringList{"--seed", "-1"};
+    QTest::newRow("missing number") << QStringList{"--seed"};
+  }
+  void badOptions() {
+    QFETCH(QStringList, args);
+    const Run r = RunTool(args, {"4"});
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY(r.out.isEmpty());
+    QVERIFY(r.err.contains("usage:"));
+  }
+
+  // --move plays what the window's computer plays: the same function, the
+  // same seed, the same book.
+  void moveIsTheComputersMove_data() {
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("seed");
+    for (int level = vk::engine::kMinLevel; level <= vk::engine::kMaxLevel; ++level)
+      for (int seed : {0, 7, 123456789}) QTest::addRow("level %d, seed %d", level, seed) << level << seed;
+  }
+  void moveIsTheComputersMove() {
+    QFETCH(int, level);
+    QFETCH(int, seed);
+    const QStringList positions{"5554224333234511764415115", "52677675164321472411331752454",
+                                "67152117737262713366376314254", "23163416124767223154467471272416755633"};
+    const Run r = RunTool({"--move", QString::number(level), "--seed", QString::number(seed), "--table-mb", "8"}, positions);
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out.size(), positions.size());
+    vk::engine::Solver solver(size_t{4} << 20);
+    for (int i = 0; i < positions.size(); ++i) {
+      const auto p = vk::engine::Position::Parse(positions[i].toStdString());
+      QCOMPARE(r.out[i].toInt(), vk::engine::ChooseMove(*p, level, seed, solver));
+    }
+  }
+};
+
+QTEST_APPLESS_MAIN(TestSolveTool)
+#include "tst_solvetool.moc"

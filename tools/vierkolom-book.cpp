@@ -1,0 +1,147 @@
+// vierkolom-book: makes or extends the opening book (engine/book/opening.txt).
+//
+// The book holds every position up to --plies stones in which the computer is
+// to move, as first or as second player, reachable when the computer only ever
+// plays one of its best moves and the other side plays anything. Positions are
+// done a ply at a time, shallowest first, and every result is appended to the
+// file (and flushed) the moment it is known. Stopped at any point, the program
+// run again with the same file reads what is there and goes on where it was;
+// run with a larger --plies it extends a finished book.
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/book.h"
+#include "engine/position.h"
+#include "engine/solver.h"
+
+namespace {
+
+using namespace vk::engine;
+
+struct Options {
+  std::string file = "engine/book/opening.txt";
+  int plies = 8;
+  size_t tableBytes = size_t{1} << 30;
+};
+
+[[noreturn]] void Usage() {
+  std::cerr << "usage: vierkolom-book [--file PATH] [--plies N] [--table-mb N]\n"
+               "  --file PATH    the book to extend (default engine/book/opening.txt)\n"
+               "  --plies N      include positions with up to N stones (default 8)\n"
+               "  --table-mb N   transposition table in MiB (default 1024)\n";
+  std::exit(2);
+}
+
+Options ParseArguments(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (i + 1 >= argc) Usage();
+    const char* value = argv[++i];
+    if (arg == "--file") o.file = value;
+    else if (arg == "--plies") o.plies = std::atoi(value);
+    else if (arg == "--table-mb") o.tableBytes = static_cast<size_t>(std::atoll(value)) << 20;
+    else Usage();
+  }
+  if (o.plies < 0 || o.plies > 20 || o.tableBytes == 0) Usage();
+  return o;
+}
+
+struct Known {
+  std::unordered_map<uint64_t, Analysis> byKey;  // canonical key -> analysis, canonical orientation
+};
+
+Known ReadBook(const std::string& file) {
+  Known known;
+  std::ifstream in(file);
+  std::string line;
+  while (std::getline(in, line)) {
+    const std::optional<BookLine> parsed = ParseBookLine(line);
+    const std::optional<Position> p = parsed ? Position::Parse(parsed->moves) : std::nullopt;
+    if (!p) continue;  // a line cut short by an interrupted run
+    const bool mirrored = p->CanonicalKey() != p->Key();
+    known.byKey[p->CanonicalKey()] =
+        Analysis{parsed->analysis.score, mirrored ? MirrorColumns(parsed->analysis.best) : parsed->analysis.best};
+  }
+  return known;
+}
+
+struct Node {
+  Position position;
+  std::string moves;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Options options = ParseArguments(argc, argv);
+  Known known = ReadBook(options.file);
+  std::cerr << "vierkolom-book: " << known.byKey.size() << " positions already in " << options.file << "\n";
+  {
+    // A run killed while writing may have left half a line: end it, so the
+    // next line starts on a line of its own.
+    std::ifstream in(options.file, std::ios::binary | std::ios::ate);
+    if (in && in.tellg() > 0) {
+      in.seekg(-1, std::ios::end);
+      if (in.get() != '\n') std::ofstream(options.file, std::ios::app) << "\n";
+    }
+  }
+  std::ofstream out(options.file, std::ios::app);
+  Solver solver(options.tableBytes);
+
+  // Ply 0: the computer begins. Ply 1: the other side began, anywhere.
+  std::vector<Node> frontier{{Position(), ""}};
+  for (int c = 1; c <= kColumns; ++c) {
+    Position p;
+    p.Play(c);
+    frontier.push_back({p, std::string(1, char('0' + c))});
+  }
+  for (int ply = 0; ply <= options.plies; ++ply) {
+    std::vector<Node> here, later;
+    for (Node& n : frontier) (n.position.MovesPlayed() == ply ? here : later).push_back(std::move(n));
+    const auto start = std::chrono::steady_clock::now();
+    size_t searched = 0;
+    std::unordered_set<uint64_t> queued;
+    for (const Node& n : here) {
+      const uint64_t key = n.position.CanonicalKey();
+      auto it = known.byKey.find(key);
+      if (it == known.byKey.end()) {
+        const std::optional<Analysis> a = solver.Analyze(n.position);
+        const bool mirrored = key != n.position.Key();
+        it = known.byKey.emplace(key, Analysis{a->score, mirrored ? MirrorColumns(a->best) : a->best}).first;
+        out << FormatBookLine({n.moves, *a}) << "\n" << std::flush;
+        ++searched;
+      }
+      ColumnSet best = it->second.best;
+      if (key != n.position.Key()) best = MirrorColumns(best);
+      // Every reply of the other side to every best move is a position to come.
+      for (int c = 1; c <= kColumns; ++c) {
+        if (!(best & (1u << (c - 1)))) continue;
+        Position mine = n.position;
+        mine.Play(c);
+        if (mine.IsOver()) continue;
+        for (int r = 1; r <= kColumns; ++r) {
+          if (!mine.CanPlay(r)) continue;
+          Position theirs = mine;
+          theirs.Play(r);
+          if (theirs.IsOver() || theirs.MovesPlayed() > options.plies) continue;
+          if (!queued.insert(theirs.CanonicalKey()).second) continue;
+          later.push_back({theirs, n.moves + char('0' + c) + char('0' + r)});
+        }
+      }
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::cerr << "ply " << ply << ": " << here.size() << " positions, " << searched << " searched in " << seconds
+              << " s\n";
+    frontier = std::move(later);
+  }
+  return 0;
+}
