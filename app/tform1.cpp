@@ -72,6 +72,9 @@ void TForm1::BuildWindow() {
   };
   Game1 = menu("Game1", ":game");
   New1 = item(Game1, "New1", ":new");
+  Computer1 = item(Game1, "Computer1", ":computer");
+  TwoPlayers1 = item(Game1, "TwoPlayers1", ":twoplayers");
+  Hint1 = item(Game1, "Hint1", ":hint");
   N1 = Game1->addSeparator();
   N1->setObjectName(QStringLiteral("N1"));
   Exit1 = item(Game1, "Exit1", ":exit");
@@ -86,6 +89,9 @@ void TForm1::BuildWindow() {
   StopListening1->setEnabled(false);
 
   connect(New1, &QAction::triggered, this, [this] { New1Click(); });
+  connect(Computer1, &QAction::triggered, this, [this] { Computer1Click(); });
+  connect(TwoPlayers1, &QAction::triggered, this, [this] { TwoPlayers1Click(); });
+  connect(Hint1, &QAction::triggered, this, [this] { Hint1Click(); });
   connect(Exit1, &QAction::triggered, this, [this] { Exit1Click(); });
   connect(Connect1, &QAction::triggered, this, [this] { Connect1Click(); });
   connect(Disconnect1, &QAction::triggered, this, [this] { Disconnect1Click(); });
@@ -202,6 +208,8 @@ void TForm1::SetMenuState(bool connect, bool disconnect, bool listen, bool stopL
 }
 
 void TForm1::UpdateStatus() {
+  Hint1->setEnabled(false);
+  if (Opponent->AtThisComputer()) return UpdateLocalStatus();
   switch (ConnState) {
     case csNotConnected:
       SetMenuState(true, false, true, false);
@@ -209,21 +217,11 @@ void TForm1::UpdateStatus() {
       StatusBar1->SetPanelText(1, QString());
       PlayerWins = OpponentWins = 0;
       break;
-    case csConnected: {
+    case csConnected:
       SetMenuState(false, true, false, false);
-      QString game;
-      switch (GameState) {
-        case gsNoGame: game = Text(":game.none"); break;
-        case gsStopped: game = Text(":game.stopped"); break;
-        case gsOwnTurn: game = Text(":game.ownturn"); break;
-        case gsOpponentTurn: game = Text(":game.opponentturn").arg(OpponentName); break;
-      }
-      StatusBar1->SetPanelText(0, Text(":status.connected").arg(AddressText, PortText, game));
-      // One pass: a name is shown as it is, whatever it contains.
-      StatusBar1->SetPanelText(1, Text(":score").arg(PlayerName, QString::number(PlayerWins), OpponentName,
-                                                     QString::number(OpponentWins)));
+      StatusBar1->SetPanelText(0, Text(":status.connected").arg(AddressText, PortText, GameStateText()));
+      StatusBar1->SetPanelText(1, ScoreText());
       break;
-    }
     case csListening:
       SetMenuState(false, false, false, true);
       StatusBar1->SetPanelText(0, ListenStatus);
@@ -239,6 +237,22 @@ void TForm1::UpdateStatus() {
     default:
       break;
   }
+}
+
+QString TForm1::GameStateText() const {
+  switch (GameState) {
+    case gsNoGame: return Text(":game.none");
+    case gsStopped: return Text(":game.stopped");
+    // Two players at one window are both "you": each turn is named.
+    case gsOwnTurn: return Opponent->MovesByClick() ? Text(":game.opponentturn").arg(PlayerName) : Text(":game.ownturn");
+    case gsOpponentTurn: return Text(":game.opponentturn").arg(OpponentName);
+  }
+  return {};
+}
+
+QString TForm1::ScoreText() const {
+  // One pass: a name is shown as it is, whatever it contains.
+  return Text(":score").arg(PlayerName, QString::number(PlayerWins), OpponentName, QString::number(OpponentWins));
 }
 
 void TForm1::ErrorBox(const QString& text) { MsgBox::Error(this, text); }

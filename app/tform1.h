@@ -46,6 +46,9 @@ class TForm1 : public QMainWindow, public ws::TSocketSink, public TOpponentEvent
   QMenuBar* MainMenu1 = nullptr;
   QMenu* Game1 = nullptr;
   QAction* New1 = nullptr;
+  QAction* Computer1 = nullptr;
+  QAction* TwoPlayers1 = nullptr;
+  QAction* Hint1 = nullptr;
   QAction* N1 = nullptr;
   QAction* Exit1 = nullptr;
   QMenu* Connection1 = nullptr;
@@ -93,6 +96,8 @@ class TForm1 : public QMainWindow, public ws::TSocketSink, public TOpponentEvent
   std::unique_ptr<TOpponent> Opponent;
   // The play-again dialog is open: a further loss meanwhile opens no second one.
   bool PlayAgainOpen = false;
+  // The column the last hint named, marked on the board for a moment; 0: none.
+  int HintColumn = 0;
 
   // --- Main window (app/) ---
   // Start-up, once, from the constructor: cursor, socket library, colours, name prompt, captions.
@@ -101,6 +106,12 @@ class TForm1 : public QMainWindow, public ws::TSocketSink, public TOpponentEvent
   void FormDestroy();
   // Fills the status bar and the connection menu from ConnState and GameState; after every change.
   void UpdateStatus();
+  // The status bar in a game at this computer; from UpdateStatus.
+  void UpdateLocalStatus();
+  // The game's state for the status bar: no game, stopped, whose turn.
+  QString GameStateText() const;
+  // The score panel: both names and wins.
+  QString ScoreText() const;
   // Enables the four connection menu items; from UpdateStatus.
   void SetMenuState(bool connect, bool disconnect, bool listen, bool stopListening);
   // Shows an input or look-up failure in the error box.
@@ -153,6 +164,22 @@ class TForm1 : public QMainWindow, public ws::TSocketSink, public TOpponentEvent
   void OnOpponentQuit() override;
   void OnOpponentChat(const QString& line) override;
   void OnOpponentName(const QString& name) override;
+
+  // --- Games at this computer (game/localgame.cpp) ---
+  // Spel > Tegen de computer...: asks level and who begins, then plays the engine.
+  void Computer1Click();
+  // Spel > Twee spelers op deze computer: asks the second name, then both play here.
+  void TwoPlayers1Click();
+  // Spel > Tip: in a game against the computer, the best column and what it leads to.
+  void Hint1Click();
+  // Starts a game at this computer against `opponent`, named `name`.
+  void StartLocalGame(std::unique_ptr<TOpponent> opponent, const QString& name);
+  // Ends a game at this computer: back to waiting for a network game.
+  void EndLocalGame();
+  // Before another kind of game starts: asks to end the current one; false to keep it.
+  bool LeaveCurrentGame();
+  // The status bar's description of a game at this computer.
+  QString LocalTitle() const;
 
   // --- Connection (net/) ---
   // A notification for one of the window's sockets: data, a caller, a finished connect, the end.

@@ -37,6 +37,13 @@ void TForm1::PaintBox1Paint() {
       canvas.drawEllipse(QRect(g.Left(c), g.Top(r), g.Right(c) - g.Left(c) - 1, g.Bottom(r) - g.Top(r) - 1));
     }
   }
+  // The column a hint named, for a moment.
+  if (HintColumn != 0) {
+    canvas.setBrush(Qt::NoBrush);
+    canvas.setPen(QPen(QColor(0, 170, 0), 3));
+    canvas.drawRect(QRect(g.Left(HintColumn) + 1, g.Top(6) + 1, g.Right(HintColumn) - g.Left(HintColumn) - 3,
+                          g.Bottom(1) - g.Top(6) - 3));
+  }
   // Win lines stay above the board until it next changes, whatever repaints it.
   canvas.setPen(QPen(Qt::black, 3));
   for (const WinLine& l : WinLines)
@@ -46,7 +53,13 @@ void TForm1::PaintBox1Paint() {
 void TForm1::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
   const BoardGeometry g = BoardGeometry::For(PaintBox1->width(), PaintBox1->height());
   int c = 0, r = 0;
-  if (g.Hit(X, Y, c, r)) PlacePiece(c, r);
+  if (!g.Hit(X, Y, c, r)) return;
+  // A second player at this window makes the opponent's moves on the same board.
+  if (GameState == gsOpponentTurn && Opponent->MovesByClick()) {
+    if (Board.mayPlace(c, r)) OnOpponentMove(c);
+    return;
+  }
+  PlacePiece(c, r);
 }
 
 void TForm1::DrawWinLine(int c1, int r1, int c2, int r2) {

@@ -15,6 +15,7 @@ void TForm1::MoveMade(const TMoveOutcome& move) {
   // A piece changes the board, so the lines of the last win go; a move into a
   // full column changes nothing on it.
   if (move.Row != 0) WinLines.clear();
+  HintColumn = 0;
   // Moves that go on are painted with the next frame, so a flood of them costs
   // one paint; a move that ends the game is on screen before its box opens.
   if (move.Result == grNone) PaintBox1->update();
@@ -27,7 +28,7 @@ void TForm1::MoveMade(const TMoveOutcome& move) {
       break;
     case grWon:
       CheckFour(cellOwn);
-      MsgBox::Plain(this, Text(":won"));
+      MsgBox::Plain(this, Opponent->MovesByClick() ? Text(":won.named").arg(PlayerName) : Text(":won"));
       break;
     case grLost: {
       CheckFour(cellOpponent);
@@ -38,7 +39,8 @@ void TForm1::MoveMade(const TMoveOutcome& move) {
       {
         PlayAgainOpen = true;
         TForm5 dialog(this);
-        dialog.Label1->setText(Text(":lost"));
+        dialog.Label1->setText(Opponent->MovesByClick() ? Text(":won.named").arg(OpponentName) : Text(":lost"));
+        if (Opponent->AtThisComputer()) dialog.Button2->setText(Text(":quit.local"));
         choice = dialog.exec();
         PlayAgainOpen = false;
       }
@@ -77,6 +79,6 @@ void TForm1::StartNewGame() {
 }
 
 void TForm1::New1Click() {
-  if (ConnState != csConnected) return;
+  if (ConnState != csConnected && !Opponent->AtThisComputer()) return;
   if (!Match.Running() || MsgBox::AskYesNo(this, Text(":ask.stopgame"))) StartNewGame();
 }

@@ -15,6 +15,13 @@ class TOpponent {
   virtual void SendQuit() = 0;
   virtual void SendChat(const QString& line) = 0;
   virtual void SendName(const QString& name) = 0;
+
+  // Plays at this computer (the engine, a second player here) rather than
+  // over the network.
+  virtual bool AtThisComputer() const { return false; }
+  // A click on the board in the opponent's turn is the opponent's move: a
+  // second player at this window.
+  virtual bool MovesByClick() const { return false; }
 };
 
 // What the opponent does, delivered back into the window's one path.

@@ -46,6 +46,7 @@ void TForm1::WMSocket(ws::SOCKET socket, int event, int error) {
 void TForm1::HandlePacket(TDataPacket Packet) { DeliverPacket(Packet, *this); }
 
 void TForm1::Connect1Click() {
+  if (Opponent->AtThisComputer() && !LeaveCurrentGame()) return;
   bool ok;
   {
     TForm2 dialog(this);
@@ -59,6 +60,7 @@ void TForm1::Connect1Click() {
 }
 
 void TForm1::Listen1Click() {
+  if (Opponent->AtThisComputer() && !LeaveCurrentGame()) return;
   bool ok;
   {
     TForm3 dialog(this);
@@ -207,6 +209,8 @@ void TForm1::OnSocketConnected(int error) {
 void TForm1::SendName() { Opponent->SendName(PlayerName); }
 
 void TForm1::Disconnect1Click() {
+  // From the play-again dialog of a game at this computer: that game ends.
+  if (Opponent->AtThisComputer()) return EndLocalGame();
   Opponent->SendQuit();
   CloseConnection();
 }

@@ -1,0 +1,105 @@
+#include "game/computeropponent.h"
+
+#include <QMetaObject>
+#include <QTimer>
+#include <algorithm>
+#include <random>
+
+#include "engine/levels.h"
+#include "engine/solver.h"
+
+int TComputerOpponent::NaturalPauseMs = 450;
+
+namespace {
+
+uint64_t freshSeed() {
+  std::random_device device;
+  return (uint64_t{device()} << 32) ^ device() ^ 1;  // never 0
+}
+
+}  // namespace
+
+TComputerOpponent::TComputerOpponent(TOpponentEvents& events, int level, uint64_t seed)
+    : events_(events),
+      level_(level),
+      fixedSeed_(seed),
+      gameSeed_(seed ? seed : freshSeed()),
+      solver_(std::make_unique<vk::engine::Solver>()) {}
+
+TComputerOpponent::~TComputerOpponent() { Cancel(); }
+
+void TComputerOpponent::Cancel() {
+  ++generation_;
+  if (stop_) stop_->store(true);
+  // The search looks at the flag between nodes, so this returns at once.
+  if (worker_.joinable()) worker_.join();
+  stop_.reset();
+}
+
+void TComputerOpponent::SendNewGame() {
+  Cancel();
+  moves_.clear();
+  gameSeed_ = fixedSeed_ ? fixedSeed_ : freshSeed();
+}
+
+void TComputerOpponent::BeginGame() {
+  SendNewGame();
+  events_.OnOpponentNewGame();
+  think();
+}
+
+void TComputerOpponent::SendMove(int column) {
+  moves_ += char('0' + column);
+  const auto position = vk::engine::Position::Parse(moves_);
+  if (position && !position->IsOver()) think();
+}
+
+void TComputerOpponent::start(std::function<void(const std::atomic<bool>* stop)> work) {
+  Cancel();
+  stop_ = std::make_shared<std::atomic<bool>>(false);
+  worker_ = std::thread([work = std::move(work), stop = stop_] { work(stop.get()); });
+}
+
+void TComputerOpponent::think() {
+  const auto position = vk::engine::Position::Parse(moves_);
+  if (!position || position->IsOver()) return;
+  QElapsedTimer clock;
+  clock.start();
+  const uint64_t generation = generation_ + 1;  // start() bumps it through Cancel()
+  start([this, p = *position, level = level_, seed = gameSeed_, generation, clock](const std::atomic<bool>* stop) {
+    const int column = vk::engine::ChooseMove(p, level, seed, *solver_, stop);
+    if (column == 0) return;  // cancelled
+    QMetaObject::invokeMethod(
+        this,
+        [this, column, generation, clock] {
+          if (generation != generation_) return;
+          // Joined here, on the thread that started it, so the next search may start.
+          if (worker_.joinable()) worker_.join();
+          const int wait = std::max<qint64>(0, NaturalPauseMs - clock.elapsed());
+          QTimer::singleShot(wait, this, [this, column, generation] {
+            if (generation != generation_) return;
+            moves_ += char('0' + column);
+            events_.OnOpponentMove(column);
+          });
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+void TComputerOpponent::AskHint(HintFn report) {
+  const auto position = vk::engine::Position::Parse(moves_);
+  if (!position || position->IsOver()) return;
+  const uint64_t generation = generation_ + 1;
+  start([this, p = *position, generation, report = std::move(report)](const std::atomic<bool>* stop) {
+    const auto hint = vk::engine::GetHint(p, *solver_, stop);
+    if (!hint) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this, hint = *hint, p, generation, report] {
+          if (generation != generation_) return;
+          if (worker_.joinable()) worker_.join();
+          report(hint.column, hint.score, p);
+        },
+        Qt::QueuedConnection);
+  });
+}

@@ -1,0 +1,69 @@
+// The computer as the opponent: the engine thinks on a worker thread, and its
+// move comes back to the window's one path after a short, natural pause. The
+// window never waits for it.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "engine/position.h"
+#include "game/opponent.h"
+
+namespace vk::engine {
+class Solver;
+}
+
+class TComputerOpponent : public QObject, public TOpponent {
+  Q_OBJECT
+
+ public:
+  // seed 0: a fresh one for every game; else every game replays the same way.
+  TComputerOpponent(TOpponentEvents& events, int level, uint64_t seed = 0);
+  ~TComputerOpponent() override;
+
+  int Level() const { return level_; }
+
+  void SendMove(int column) override;
+  void SendNewGame() override;
+  void SendQuit() override { Cancel(); }
+  void SendChat(const QString&) override {}
+  void SendName(const QString&) override {}
+  bool AtThisComputer() const override { return true; }
+
+  // The computer opens the game: it tells the window, then thinks of its move.
+  void BeginGame();
+
+  // Advice for the player to move: the best column and the exact score,
+  // reported once searched (on the UI thread); nothing when cancelled.
+  using HintFn = std::function<void(int column, int score, const vk::engine::Position& position)>;
+  void AskHint(HintFn report);
+
+  // Stops any search at once; nothing it would have said arrives any more.
+  void Cancel();
+
+  // How long the computer seems to think at least, so that its move does not
+  // land in the same instant as the player's. Tests set it to 0.
+  static int NaturalPauseMs;
+
+ private:
+  void think();
+  void start(std::function<void(const std::atomic<bool>* stop)> work);
+
+  TOpponentEvents& events_;
+  const int level_;
+  const uint64_t fixedSeed_;
+  uint64_t gameSeed_ = 0;
+  std::string moves_;  // the game so far, columns 1..7 as digits
+  std::unique_ptr<vk::engine::Solver> solver_;
+  std::thread worker_;
+  std::shared_ptr<std::atomic<bool>> stop_;
+  // Bumped by every cancel: an answer from an older search is dropped.
+  uint64_t generation_ = 0;
+};

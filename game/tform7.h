@@ -1,0 +1,21 @@
+// The dialog that starts a game against the computer: its level, and who begins.
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+class QRadioButton;
+
+class TForm7 : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TForm7(QWidget* owner = nullptr, int level = 4);
+
+  QComboBox* ComboBox1 = nullptr;       // the level, weakest first
+  QRadioButton* RadioButton1 = nullptr;  // the player begins
+  QRadioButton* RadioButton2 = nullptr;  // the computer begins
+
+  int Level() const;
+  bool ComputerBegins() const;
+};

@@ -1,0 +1,216 @@
+// Games at this computer: against the engine and two players at one window,
+// through the same board, dialogs, score and status bar as a network game.
+#include <QComboBox>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "game/computeropponent.h"
+#include "game/tform5.h"
+#include "game/tform7.h"
+#include "engine/book.h"
+#include "engine/levels.h"
+#include "game/boardgeometry.h"
+#include "pair.h"
+
+namespace {
+
+// A press in the middle of the lowest empty cell of column c.
+void click(TForm1& f, int c) {
+  const BoardGeometry g = BoardGeometry::For(f.PaintBox1->width(), f.PaintBox1->height());
+  int r = 1;
+  while (r < 6 && f.Board.at(c, r) != cellEmpty) ++r;
+  QTest::mouseClick(f.PaintBox1, Qt::LeftButton, {}, QPoint((g.Left(c) + g.Right(c)) / 2, (g.Top(r) + g.Bottom(r)) / 2));
+}
+
+int pieces(const TBoard& b, int32_t cell) {
+  int n = 0;
+  for (int c = 1; c <= 7; ++c)
+    for (int r = 1; r <= 6; ++r) n += b.at(c, r) == cell;
+  return n;
+}
+
+// Starts a game against the computer through its dialog.
+void startComputerGame(TForm1& f, ModalAnswerer& modal, int level, bool computerBegins) {
+  modal.ThenFor<TForm7>([level, computerBegins](QWidget* w) {
+    auto* d = qobject_cast<TForm7*>(w);
+    d->ComboBox1->setCurrentIndex(d->ComboBox1->findData(level));
+    (computerBegins ? d->RadioButton2 : d->RadioButton1)->setChecked(true);
+    d->accept();
+  });
+  f.Computer1->trigger();
+}
+
+// Anna's window, with Bob as the second player at it.
+std::unique_ptr<TForm1> twoPlayers(ModalAnswerer& modal) {
+  auto f = MakeForm(modal, QStringLiteral("Anna"));
+  const auto prompt = TForm1::NamePrompt;
+  TForm1::NamePrompt = [](QWidget*) { return QStringLiteral("Bob"); };
+  f->TwoPlayers1->trigger();
+  TForm1::NamePrompt = prompt;
+  return f;
+}
+
+}  // namespace
+
+class TestLocalGame : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { TComputerOpponent::NaturalPauseMs = 0; }
+
+  // The player begins and plays the first free column each turn until the game
+  // ends; the computer answers every move, and the end is handled as ever.
+  void wholeGameAgainstTheComputer_data() {
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("computerBegins");
+    QTest::newRow("beginner, player begins") << 1 << false;
+    QTest::newRow("perfect, computer begins") << 7 << true;
+  }
+  void wholeGameAgainstTheComputer() {
+    QFETCH(int, level);
+    QFETCH(bool, computerBegins);
+    // The perfect level answers the opening from the book; a live search there
+    // would take minutes.
+    if (level == vk::engine::kPerfectLevel && !vk::engine::BookLookup(vk::engine::Position()))
+      QSKIP("this build has no opening book");
+    ModalAnswerer modal;
+    auto f = MakeForm(modal, QStringLiteral("Anna"));
+    startComputerGame(*f, modal, level, computerBegins);
+    QTRY_COMPARE_WITH_TIMEOUT(f->GameState, gsOwnTurn, 20000);
+    QCOMPARE(StatusText(*f), QStringLiteral("Status: Spel tegen de computer (niveau %1) - Jouw zet").arg(level));
+    QCOMPARE(pieces(f->Board, cellOpponent), computerBegins ? 1 : 0);
+    QVERIFY(f->Hint1->isEnabled());
+
+    // Whatever ends the game, its box is answered, and the score read while it is open.
+    QString result;
+    modal.ThenFor<QMessageBox>([&](QWidget* w) {
+      result = QStringLiteral("won ") + StatusText(*f, 1);
+      ModalAnswerer::Accept()(w);
+    });
+    modal.ThenFor<TForm5>([&](QWidget* w) {
+      result = QStringLiteral("lost ") + StatusText(*f, 1);
+      ModalAnswerer::Accept()(w);  // plays again
+    });
+    for (int turn = 0; turn < 21 && result.isEmpty() && f->GameState == gsOwnTurn; ++turn) {
+      const int own = pieces(f->Board, cellOwn);
+      int c = 1;
+      while (f->Board.at(c, 6) != cellEmpty) ++c;
+      click(*f, c);
+      QCOMPARE(pieces(f->Board, cellOwn), own + 1);
+      QTRY_VERIFY_WITH_TIMEOUT(f->GameState != gsOpponentTurn || !result.isEmpty(), 20000);
+      if (f->GameState == gsOwnTurn && result.isEmpty())
+        QCOMPARE(pieces(f->Board, cellOpponent), own + 1 + (computerBegins ? 1 : 0));
+    }
+    if (result.isEmpty()) QCOMPARE(NewestLogLine(*f), QStringLiteral(":: Gelijkspel"));
+    else QVERIFY2(result == QStringLiteral("won Anna 1 - Computer 0") || result == QStringLiteral("lost Anna 0 - Computer 1"),
+                  qPrintable(result));
+    // The perfect computer never loses, and against first-free-column play it wins.
+    if (level == 7) QCOMPARE(result, QStringLiteral("lost Anna 0 - Computer 1"));
+    QCOMPARE(modal.Unexpected(), 0);
+  }
+
+  void hintNamesTheBestColumn() {
+    if (!vk::engine::BookLookup(vk::engine::Position())) QSKIP("this build has no opening book");
+    ModalAnswerer modal;
+    auto f = MakeForm(modal);
+    startComputerGame(*f, modal, 7, false);
+    QTRY_COMPARE(f->GameState, gsOwnTurn);
+    f->Hint1->trigger();
+    // The empty board: the first player wins with the 21st stone, in the middle.
+    QTRY_COMPARE_WITH_TIMEOUT(NewestLogLine(*f), QStringLiteral(":: Tip: kolom 4 - winst in 21 zetten"), 20000);
+    QCOMPARE(f->HintColumn, 4);
+    // The mark goes with the next move.
+    click(*f, 4);
+    QCOMPARE(f->HintColumn, 0);
+  }
+
+  // New and quitting while the computer is still to answer: its answer never
+  // lands on the new game, and nothing hangs.
+  void newAndQuitWhileTheComputerThinks() {
+    TComputerOpponent::NaturalPauseMs = 300;
+    ModalAnswerer modal;
+    auto f = MakeForm(modal);
+    startComputerGame(*f, modal, 3, false);
+    QTRY_COMPARE(f->GameState, gsOwnTurn);
+    click(*f, 4);
+    QCOMPARE(f->GameState, gsOpponentTurn);
+    modal.Then(ModalAnswerer::Button(QMessageBox::Yes));
+    f->New1->trigger();
+    QTRY_VERIFY(modal.Idle());
+    QCOMPARE(f->GameState, gsOwnTurn);
+    QTest::qWait(600);
+    QCOMPARE(pieces(f->Board, cellOwn) + pieces(f->Board, cellOpponent), 0);
+    QCOMPARE(f->GameState, gsOwnTurn);
+
+    click(*f, 3);
+    f.reset();  // the window closes while the computer is to move
+    QTest::qWait(400);
+    QCOMPARE(modal.Unexpected(), 0);
+  }
+
+  // Two people at one window: each click is the move of whoever's turn it is.
+  // They fill the board without a four: a draw.
+  void twoPlayersDraw() {
+    ModalAnswerer modal;
+    auto f = twoPlayers(modal);
+    QCOMPARE(f->GameState, gsOwnTurn);
+    QCOMPARE(StatusText(*f), QStringLiteral("Status: Twee spelers op deze computer - Anna's zet"));
+    QVERIFY(!f->Hint1->isEnabled());
+    const QByteArray draw = "311214112132322263633444455657555767747676";
+    for (int i = 0; i < draw.size(); ++i) {
+      click(*f, draw[i] - '0');
+      if (i == 0) QCOMPARE(StatusText(*f), QStringLiteral("Status: Twee spelers op deze computer - Bob's zet"));
+    }
+    QCOMPARE(pieces(f->Board, cellOwn), 21);
+    QCOMPARE(pieces(f->Board, cellOpponent), 21);
+    QCOMPARE(f->GameState, gsStopped);
+    QCOMPARE(NewestLogLine(*f), QStringLiteral(":: Gelijkspel"));
+    QCOMPARE(StatusText(*f, 1), QStringLiteral("Anna 0 - Bob 0"));
+    // A stopped game: New asks nothing.
+    f->New1->trigger();
+    QCOMPARE(f->GameState, gsOwnTurn);
+    QCOMPARE(pieces(f->Board, cellOwn), 0);
+    QCOMPARE(modal.Unexpected(), 0);
+  }
+
+  void twoPlayersWin() {
+    ModalAnswerer modal;
+    auto f = twoPlayers(modal);
+    // Anna 1, Bob 2, Anna 1, Bob 2, Anna 1, Bob 2, Anna 5, Bob 2: Bob wins.
+    modal.ThenFor<TForm5>(ModalAnswerer::Reject());
+    for (int c : {1, 2, 1, 2, 1, 2, 5, 2}) click(*f, c);
+    QTRY_VERIFY(modal.Idle());
+    QCOMPARE(modal.Seen.last(), QStringLiteral("Nogmaals spelen | "));
+    // "Stoppen" ends the game at this computer: back to a window that waits.
+    QCOMPARE(StatusText(*f), QStringLiteral("Status: Niet verbonden"));
+    QCOMPARE(f->OpponentName, QStringLiteral("geen"));
+    QCOMPARE(modal.Unexpected(), 0);
+  }
+
+  // A network game and a game at this computer never run at once.
+  void computerGameWhileConnectedAsksFirst() {
+    Pair p;
+    QVERIFY(p.Connect());
+    TForm1& a = *p.connector;
+    p.modal.ThenFor<TForm7>(ModalAnswerer::Accept());
+    p.modal.ThenFor<QMessageBox>(ModalAnswerer::Button(QMessageBox::No));
+    a.Computer1->trigger();
+    QTRY_VERIFY(p.modal.Idle());
+    QCOMPARE(a.ConnState, csConnected);
+    QVERIFY(!a.Opponent->AtThisComputer());
+
+    p.modal.ThenFor<TForm7>(ModalAnswerer::Accept());
+    p.modal.ThenFor<QMessageBox>(ModalAnswerer::Button(QMessageBox::Yes));
+    a.Computer1->trigger();
+    QTRY_VERIFY(p.modal.Idle());
+    QCOMPARE(a.ConnState, csNotConnected);
+    QVERIFY(a.Opponent->AtThisComputer());
+    QTRY_COMPARE(p.listener->ConnState, csNotConnected);
+    QCOMPARE(NewestLogLine(*p.listener), QStringLiteral(":: Bob heeft opgehouden"));
+    QCOMPARE(p.modal.Unexpected(), 0);
+  }
+};
+
+QTEST_MAIN(TestLocalGame)
+#include "tst_localgame.moc"
