@@ -38,9 +38,11 @@ void TForm2::FormCreate() {
   QTreeWidgetItem* header = ListView1->headerItem();
   for (int c = 0; c < header->columnCount(); ++c)
     header->setText(c, Caption("TForm2", header->text(c).toUtf8().constData()));
-  ListView1->setColumnWidth(0, 96);
-  ListView1->setColumnWidth(1, 88);
+  ListView1->setColumnWidth(0, 92);
+  ListView1->setColumnWidth(1, 84);
   ListView1->header()->setStretchLastSection(true);
+  // Long names are cut with an ellipsis rather than scrolled to.
+  ListView1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ShowGames();
 }
 
