@@ -108,10 +108,27 @@ const Entry kCatalog[] = {
     {"TForm2", ":ok", nullptr, "OK"},
     {"TForm2", ":cancel", nullptr, "Annuleren"},
 
+    // The games that others publish on the local network, beside the address.
+    {"TForm2", ":games.name", nullptr, "Spel van"},
+    {"TForm2", ":games.host", nullptr, "Computer"},
+    {"TForm2", ":games.port", nullptr, "Port"},
+    {"TForm2", ":games.none", nullptr, "Geen spellen gevonden op het netwerk"},
+
     {"TForm3", ":listen", nullptr, "Zoeken"},
     {"TForm3", ":port", nullptr, "Post:"},
     {"TForm3", ":ok", nullptr, "OK"},
     {"TForm3", ":cancel", nullptr, "Annuleren"},
+
+    // The log of finding games on the network (standard error); %1 the reason,
+    // in the words of the system's libraries.
+    {"Discovery", ":log.unavailable", nullptr, "Spellen op het netwerk zijn niet te zien: %1"},
+    {"Discovery", ":log.notpublished", nullptr, "Het spel kon niet op het netwerk worden aangeboden: %1"},
+    {"Discovery", ":why.nobus", nullptr, "geen systeem-D-Bus (%1)"},
+    {"Discovery", ":why.nodaemon", nullptr, "de DNS-SD-dienst (avahi-daemon) draait niet"},
+    {"Discovery", ":why.noanswer", nullptr, "de DNS-SD-dienst (avahi-daemon) antwoordt niet (%1)"},
+    {"Discovery", ":why.notbuilt", nullptr, "gebouwd zonder Avahi"},
+    // The instance name of a game whose player gave no name.
+    {"Discovery", ":nameless", nullptr, "Vierkolom"},
 
     {"TForm4", ":name", nullptr, "Naam"},
     {"TForm4", ":prompt", nullptr, "Voer je naam in:"},

@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/tform1.h"
+#include "net/discovery.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -15,5 +16,8 @@ int main(int argc, char* argv[]) {
     QApplication::processEvents();
     return 1;
   }
+  // Games on the network are looked for from the start, so the connect dialog
+  // lists them when it opens; nothing here waits for the daemon.
+  TDiscovery::Instance();
   return app.exec();
 }

@@ -81,6 +81,9 @@ class TForm1 : public QMainWindow, public ws::TSocketSink, public TOpponentEvent
   QString PortText;
   QString AddressText;
   sockaddr_in SockAddr{};
+  // The peer or the listening address when it is IPv6; SockAddr then keeps
+  // only the family and the port.
+  sockaddr_in6 SockAddr6{};
   servent* ServiceEntry = nullptr;
   hostent* HostEntry = nullptr;
   protoent* ProtocolEntry = nullptr;
@@ -222,4 +225,8 @@ class TForm1 : public QMainWindow, public ws::TSocketSink, public TOpponentEvent
  private:
   void BuildWindow();
   bool ConvertPort(uint16_t& port);
+  // Puts the listening game on the local network's list of games.
+  void PublishGame();
+  // Keeps an accepted peer's address in SockAddr (IPv4) or SockAddr6.
+  void StorePeerAddress(const sockaddr* peer);
 };

@@ -1,8 +1,11 @@
 // The one connection: listening, connecting, names, and its end.
 #include <QString>
 #include <cstring>
+#include <optional>
 
 #include "app/tform1.h"
+#include "net/address.h"
+#include "net/discovery.h"
 #include "net/portconv.h"
 #include "net/portdialogs.h"
 #include "net/remotepeer.h"
@@ -17,6 +20,26 @@ namespace {
 constexpr int MaxAddressLength = 256;
 
 QString dotted(in_addr a) { return QString::fromStdString(ws::inet_ntoa(a)); }
+
+// The first IPv6 address of a literal (brackets allowed) or of a name that has
+// IPv6 addresses only; IPv4 had its turn before, in the old program's order.
+std::optional<sockaddr_in6> lookupIPv6(const QString& text) {
+  const std::string host = WithoutBrackets(text.toStdString());
+  if (host.empty()) return std::nullopt;
+  addrinfo hints{};
+  hints.ai_family = AF_INET6;
+  hints.ai_socktype = SOCK_STREAM;
+  addrinfo* list = nullptr;
+  if (ws::getaddrinfo(host.c_str(), nullptr, &hints, &list) != 0) return std::nullopt;
+  std::optional<sockaddr_in6> first;
+  for (const addrinfo* a = list; a && !first; a = a->ai_next)
+    if (a->ai_family == AF_INET6 && a->ai_addrlen >= sizeof(sockaddr_in6))
+      first = *reinterpret_cast<const sockaddr_in6*>(a->ai_addr);
+  ws::freeaddrinfo(list);
+  return first;
+}
+
+QString shown(const sockaddr* a) { return QString::fromStdString(ShownAddress(a)); }
 
 int tcpProtocol(protoent*& entry) {
   entry = ws::getprotobyname("tcp");
@@ -90,6 +113,7 @@ QString TForm1::ResolveAddress(const QString& text) {
     std::memcpy(&first, HostEntry->h_addr_list[0], sizeof first);
     return dotted(first);
   }
+  if (const auto v6 = lookupIPv6(text)) return shown(reinterpret_cast<const sockaddr*>(&*v6));
   return text;
 }
 
@@ -105,15 +129,20 @@ void TForm1::DoConnect() {
 
   const QByteArray address = AddressText.toUtf8();
   const uint32_t a = ws::inet_addr(address.constData());
+  std::optional<sockaddr_in6> v6;
   if (a != INADDR_NONE) {
     SockAddr.sin_addr.s_addr = a;
+  } else if (AddressText.startsWith(QLatin1Char('[')) && (v6 = lookupIPv6(AddressText))) {
+    SockAddr6 = *v6;
+    SockAddr6.sin6_port = SockAddr.sin_port;
+    SockAddr.sin_family = AF_INET6;
   } else {
     HostEntry = ws::gethostbyname(address.constData());
     if (!HostEntry || !HostEntry->h_addr_list[0]) return ErrorBox(Text(":err.nohost"));
     std::memcpy(&SockAddr.sin_addr, HostEntry->h_addr_list[0], sizeof SockAddr.sin_addr);
   }
 
-  Sock = ws::socket(AF_INET, SOCK_STREAM, tcpProtocol(ProtocolEntry));
+  Sock = ws::socket(v6 ? AF_INET6 : AF_INET, SOCK_STREAM, tcpProtocol(ProtocolEntry));
   if (Sock == ws::INVALID_SOCKET) return ReportSocketError(Text(":call.connectsocket"));
 
   // A failed attempt reports the call, then gives its socket back.
@@ -124,8 +153,9 @@ void TForm1::DoConnect() {
   };
   if (ws::WSAAsyncSelect(Sock, this, ws::WM_SOCKET, ws::FD_READ | ws::FD_CONNECT | ws::FD_CLOSE) != 0)
     return abandon(":call.connectselect");
-  if (ws::connect(Sock, &SockAddr, sizeof SockAddr) != 0 && ws::WSAGetLastError() != WSAEWOULDBLOCK)
-    return abandon(":call.connect");
+  const int started = v6 ? ws::connect(Sock, reinterpret_cast<const sockaddr*>(&SockAddr6), sizeof SockAddr6)
+                         : ws::connect(Sock, &SockAddr, sizeof SockAddr);
+  if (started != 0 && ws::WSAGetLastError() != WSAEWOULDBLOCK) return abandon(":call.connect");
   ConnState = csConnecting;
   UpdateStatus();
 }
@@ -137,14 +167,30 @@ void TForm1::DoListen() {
   SockAddr.sin_addr.s_addr = INADDR_ANY;
   if (!ConvertPort(SockAddr.sin_port)) return;
 
-  Sock = ws::socket(AF_INET, SOCK_STREAM, tcpProtocol(ProtocolEntry));
+  // One socket takes callers of both families where the system has IPv6;
+  // elsewhere it is the IPv4 socket it always was.
+  const int protocol = tcpProtocol(ProtocolEntry);
+  bool dual = false;
+  Sock = ws::socket(AF_INET6, SOCK_STREAM, protocol);
+  if (Sock != ws::INVALID_SOCKET) {
+    const int off = 0;
+    dual = ws::setsockopt(Sock, IPPROTO_IPV6, IPV6_V6ONLY, &off, sizeof off) == 0;
+    if (!dual) ws::closesocket(Sock);
+  }
+  if (!dual) Sock = ws::socket(AF_INET, SOCK_STREAM, protocol);
   if (Sock == ws::INVALID_SOCKET) return ReportSocketError(Text(":call.listensocket"));
+  SockAddr6 = sockaddr_in6{};
+  SockAddr6.sin6_family = AF_INET6;
+  SockAddr6.sin6_addr = in6addr_any;
+  SockAddr6.sin6_port = SockAddr.sin_port;
 
   auto release = [this] {
     ws::closesocket(Sock);
     Sock = ws::INVALID_SOCKET;
   };
-  if (ws::bind(Sock, &SockAddr, sizeof SockAddr) != 0) {
+  const int bound = dual ? ws::bind(Sock, reinterpret_cast<const sockaddr*>(&SockAddr6), sizeof SockAddr6)
+                         : ws::bind(Sock, &SockAddr, sizeof SockAddr);
+  if (bound != 0) {
     if (ws::WSAGetLastError() == WSAEADDRINUSE) {
       release();
       return MsgBox::Plain(this, Text(":err.portinuse"));
@@ -177,20 +223,49 @@ void TForm1::DoListen() {
   }
   ConnState = csListening;
   UpdateStatus();
+  PublishGame();
+}
+
+void TForm1::PublishGame() {
+  // The port the system gave, when the player let it choose (0).
+  sockaddr_storage local{};
+  int len = sizeof local;
+  if (ws::getsockname(Sock, reinterpret_cast<sockaddr*>(&local), &len) != 0) return;
+  // Both families keep the port in the same place.
+  const uint16_t port = ntohs(reinterpret_cast<const sockaddr_in*>(&local)->sin_port);
+  TDiscovery::Instance().Publish(this, PlayerName, port);
 }
 
 void TForm1::AcceptConnection() {
-  int len = sizeof SockAddr;
-  const ws::SOCKET s = ws::accept(Sock, &SockAddr, &len);
+  sockaddr_storage peer{};
+  int len = sizeof peer;
+  const ws::SOCKET s = ws::accept(Sock, reinterpret_cast<sockaddr*>(&peer), &len);
   if (s == ws::INVALID_SOCKET) return ErrorBox(Text(":err.accept"));
+  TDiscovery::Instance().Withdraw(this);
+  StorePeerAddress(reinterpret_cast<const sockaddr*>(&peer));
   ws::WSAAsyncSelect(Sock, this, ws::WM_SOCKET, 0);
   if (Sock != ws::INVALID_SOCKET && ws::closesocket(Sock) != 0)
     ReportSocketError(Text(":call.close"));
   Sock = s;
-  AddressText = dotted(SockAddr.sin_addr);
+  AddressText = shown(reinterpret_cast<const sockaddr*>(&peer));
   SendName();
   ConnState = csConnected;
   UpdateStatus();
+}
+
+void TForm1::StorePeerAddress(const sockaddr* peer) {
+  if (peer->sa_family == AF_INET) {
+    std::memcpy(&SockAddr, peer, sizeof SockAddr);
+    return;
+  }
+  std::memcpy(&SockAddr6, peer, sizeof SockAddr6);
+  if (const auto v4 = MappedIPv4(SockAddr6)) {
+    SockAddr = *v4;
+  } else {
+    SockAddr = sockaddr_in{};
+    SockAddr.sin_family = AF_INET6;
+    SockAddr.sin_port = SockAddr6.sin6_port;
+  }
 }
 
 void TForm1::OnSocketConnected(int error) {
@@ -218,6 +293,7 @@ void TForm1::Disconnect1Click() {
 void TForm1::StopListening1Click() { CloseConnection(); }
 
 void TForm1::CloseConnection() {
+  TDiscovery::Instance().Withdraw(this);
   ws::WSAAsyncSelect(Sock, this, ws::WM_SOCKET, 0);
   if (Sock != ws::INVALID_SOCKET && ws::closesocket(Sock) != 0)
     ReportSocketError(Text(":call.close"));

@@ -1,11 +1,17 @@
 #include "net/portdialogs.h"
 
+#include <QHeaderView>
 #include <QLabel>
 
 #include "app/captions.h"
+#include "app/visibletext.h"
 #include "platform/vclwidgets.h"
 
 namespace {
+
+// What an item of the games list keeps besides its texts.
+constexpr int AddressRole = Qt::UserRole;
+constexpr int PortRole = Qt::UserRole + 1;
 
 void prepare(QDialog* dialog, TNumberEdit* port, int width, int height, const char* form) {
   dialog->setFont(FormFont());
@@ -27,7 +33,58 @@ TForm2::TForm2(QWidget* owner) : QDialog(owner) {
   FormCreate();
 }
 
-void TForm2::FormCreate() { prepare(this, NumberEdit1, 225, 123, "TForm2"); }
+void TForm2::FormCreate() {
+  prepare(this, NumberEdit1, 480, 160, "TForm2");
+  QTreeWidgetItem* header = ListView1->headerItem();
+  for (int c = 0; c < header->columnCount(); ++c)
+    header->setText(c, Caption("TForm2", header->text(c).toUtf8().constData()));
+  ListView1->setColumnWidth(0, 92);
+  ListView1->setColumnWidth(1, 84);
+  ListView1->header()->setStretchLastSection(true);
+  // Long names are cut with an ellipsis rather than scrolled to.
+  ListView1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ShowGames();
+}
+
+void TForm2::ShowGames() {
+  TDiscovery& discovery = TDiscovery::Instance();
+  for (const TFoundGame& g : discovery.Games()) AddGame(g);
+  connect(&discovery, &TDiscovery::GameFound, this, &TForm2::AddGame);
+  connect(&discovery, &TDiscovery::GameGone, this, &TForm2::RemoveGame);
+  connect(ListView1, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) { ChooseGame(item); });
+  connect(ListView1, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
+    ChooseGame(item);
+    accept();
+  });
+  UpdateNote();
+}
+
+void TForm2::AddGame(const TFoundGame& game) {
+  QTreeWidgetItem*& item = games_[game.key];
+  if (!item) item = new QTreeWidgetItem(ListView1);
+  // Names come from anyone on the network: one line, no marks that turn the
+  // text around, and never read as markup (the list shows plain text only).
+  item->setText(0, VisibleLine(game.name, MaxNameLength));
+  item->setText(1, VisibleLine(game.host, MaxNameLength));
+  item->setText(2, QString::number(game.port));
+  item->setData(0, AddressRole, game.address);
+  item->setData(0, PortRole, int(game.port));
+  if (item == ListView1->currentItem()) ChooseGame(item);
+  UpdateNote();
+}
+
+void TForm2::RemoveGame(const QString& key) {
+  delete games_.take(key);
+  UpdateNote();
+}
+
+void TForm2::ChooseGame(const QTreeWidgetItem* item) {
+  if (!item) return;
+  Edit1->setText(item->data(0, AddressRole).toString());
+  NumberEdit1->setText(QString::number(item->data(0, PortRole).toInt()));
+}
+
+void TForm2::UpdateNote() { Label3->setVisible(games_.isEmpty()); }
 
 TForm3::TForm3(QWidget* owner) : QDialog(owner) {
   setupUi(this);

@@ -269,13 +269,13 @@ SOCKET socket(int af, int type, int protocol) {
   return s;
 }
 
-int bind(SOCKET s, const sockaddr_in* addr, int len) {
+int bind(SOCKET s, const sockaddr* addr, int len) {
   if (!owned(s)) return SOCKET_ERROR;
   // Windows lets a port whose last connection is still winding down be bound
   // again; Linux needs this for that, and still refuses a second listener.
   const int on = 1;
   ::setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-  return ::bind(s, reinterpret_cast<const sockaddr*>(addr), static_cast<socklen_t>(len)) == 0 ? 0 : failErrno();
+  return ::bind(s, addr, static_cast<socklen_t>(len)) == 0 ? 0 : failErrno();
 }
 
 int listen(SOCKET s, int backlog) {
@@ -287,11 +287,11 @@ int listen(SOCKET s, int backlog) {
   return 0;
 }
 
-SOCKET accept(SOCKET s, sockaddr_in* addr, int* len) {
+SOCKET accept(SOCKET s, sockaddr* addr, int* len) {
   Record* r = owned(s);
   if (!r) return INVALID_SOCKET;
   socklen_t l = len ? static_cast<socklen_t>(*len) : 0;
-  SOCKET c = ::accept4(s, reinterpret_cast<sockaddr*>(addr), addr ? &l : nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+  SOCKET c = ::accept4(s, addr, addr ? &l : nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
   const int err = errno;
   rearmRead(s);
   if (c < 0) return fail(fromErrno(err));
@@ -308,10 +308,10 @@ SOCKET accept(SOCKET s, sockaddr_in* addr, int* len) {
   return c;
 }
 
-int connect(SOCKET s, const sockaddr_in* addr, int len) {
+int connect(SOCKET s, const sockaddr* addr, int len) {
   Record* r = owned(s);
   if (!r) return SOCKET_ERROR;
-  if (::connect(s, reinterpret_cast<const sockaddr*>(addr), static_cast<socklen_t>(len)) == 0) {
+  if (::connect(s, addr, static_cast<socklen_t>(len)) == 0) {
     // Windows still reports the completion as a notification.
     r->connecting = r->sink != nullptr;
     updateNotifiers(s, *r);
@@ -324,6 +324,19 @@ int connect(SOCKET s, const sockaddr_in* addr, int len) {
     return fail(WSAEWOULDBLOCK);
   }
   return fail(fromErrno(err));
+}
+
+int getsockname(SOCKET s, sockaddr* addr, int* len) {
+  if (!owned(s)) return SOCKET_ERROR;
+  socklen_t l = len ? static_cast<socklen_t>(*len) : 0;
+  if (::getsockname(s, addr, &l) != 0) return failErrno();
+  if (len) *len = static_cast<int>(l);
+  return 0;
+}
+
+int setsockopt(SOCKET s, int level, int name, const void* value, int len) {
+  if (!owned(s)) return SOCKET_ERROR;
+  return ::setsockopt(s, level, name, value, static_cast<socklen_t>(len)) == 0 ? 0 : failErrno();
 }
 
 int closesocket(SOCKET s) {
@@ -396,6 +409,35 @@ uint32_t inet_addr(const char* text) { return ::inet_addr(text); }
 std::string inet_ntoa(in_addr addr) { return ::inet_ntoa(addr); }
 
 uint16_t htons(uint16_t v) { return ::htons(v); }
+
+// The later Windows Sockets give a lookup's failures the numbers of the old
+// host lookup, so the same table explains them.
+int ErrorFromLookup(int eai, int savedErrno) {
+  switch (eai) {
+    case 0: return 0;
+    case EAI_AGAIN: return WSATRY_AGAIN;
+    case EAI_FAIL: return WSANO_RECOVERY;
+    case EAI_NODATA: case EAI_ADDRFAMILY: return WSANO_DATA;
+    case EAI_MEMORY: return WSAENOBUFS;
+    case EAI_FAMILY: return WSAEAFNOSUPPORT;
+    case EAI_SOCKTYPE: return WSAESOCKTNOSUPPORT;
+    case EAI_BADFLAGS: return WSAEINVAL;
+    case EAI_SYSTEM: return fromErrno(savedErrno);
+    case EAI_SERVICE: case EAI_NONAME: default: return WSAHOST_NOT_FOUND;
+  }
+}
+
+int getaddrinfo(const char* node, const char* service, const addrinfo* hints, addrinfo** result) {
+  *result = nullptr;
+  const int eai = ::getaddrinfo(node, service, hints, result);
+  if (eai == 0) return 0;
+  lastError = ErrorFromLookup(eai, errno);
+  return lastError;
+}
+
+void freeaddrinfo(addrinfo* list) {
+  if (list) ::freeaddrinfo(list);
+}
 
 TSocketSink* SinkOf(SOCKET s) {
   Record* r = find(s);

@@ -48,10 +48,16 @@ int WSAGetLastError();
 void WSASetLastError(int code);
 
 SOCKET socket(int af, int type, int protocol);
-int bind(SOCKET s, const sockaddr_in* addr, int len);
+// Addresses of either family; len says which it is, as on Windows.
+int bind(SOCKET s, const sockaddr* addr, int len);
 int listen(SOCKET s, int backlog);
-SOCKET accept(SOCKET s, sockaddr_in* addr, int* len);
-int connect(SOCKET s, const sockaddr_in* addr, int len);
+SOCKET accept(SOCKET s, sockaddr* addr, int* len);
+int connect(SOCKET s, const sockaddr* addr, int len);
+inline int bind(SOCKET s, const sockaddr_in* addr, int len) { return bind(s, reinterpret_cast<const sockaddr*>(addr), len); }
+inline SOCKET accept(SOCKET s, sockaddr_in* addr, int* len) { return accept(s, reinterpret_cast<sockaddr*>(addr), len); }
+inline int connect(SOCKET s, const sockaddr_in* addr, int len) { return connect(s, reinterpret_cast<const sockaddr*>(addr), len); }
+int getsockname(SOCKET s, sockaddr* addr, int* len);
+int setsockopt(SOCKET s, int level, int name, const void* value, int len);
 int closesocket(SOCKET s);
 int send(SOCKET s, const char* buf, int len, int flags);
 int recv(SOCKET s, char* buf, int len, int flags);
@@ -67,6 +73,14 @@ protoent* getprotobyname(const char* name);
 uint32_t inet_addr(const char* text);  // INADDR_NONE when it is no dotted address
 std::string inet_ntoa(in_addr addr);
 uint16_t htons(uint16_t v);
+
+// The lookup of the later Windows Sockets (2.2), for names and literals of
+// either family. 0, or the failure as a Windows Sockets number (also left for
+// WSAGetLastError).
+int getaddrinfo(const char* node, const char* service, const addrinfo* hints, addrinfo** result);
+void freeaddrinfo(addrinfo* list);
+// The Windows Sockets number for a failure code of the system's getaddrinfo.
+int ErrorFromLookup(int eai, int savedErrno);
 
 // --- What the program adds on top of the plain calls ---
 

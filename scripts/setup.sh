@@ -8,6 +8,7 @@ packages=(
   xvfb xauth xdotool imagemagick x11-utils
   netbase fonts-dejavu-core python3
   desktop-file-utils appstream dpkg-dev file
+  libavahi-client-dev libdbus-1-dev avahi-daemon dbus-daemon iproute2
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -35,6 +35,16 @@ struct Pair {
   std::unique_ptr<TForm1> listener;
   std::unique_ptr<TForm1> connector;
 
+  // Both windows, the listener listening on a port the system picks: that
+  // port, or 0 when it does not listen. The connecting is the caller's.
+  uint16_t Listen(const QString& listenerName = QStringLiteral("Anna"),
+                  const QString& connectorName = QStringLiteral("Bob")) {
+    listener = MakeForm(modal, listenerName);
+    connector = MakeForm(modal, connectorName);
+    ListenVia(*listener, modal, QStringLiteral("0"));
+    return listener->ConnState == csListening ? LocalPort(listener->Sock) : 0;
+  }
+
   // Returns false (with a failed check) when the two do not find each other.
   bool Connect(const QString& listenerName = QStringLiteral("Anna"),
                const QString& connectorName = QStringLiteral("Bob")) {
