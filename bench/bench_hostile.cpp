@@ -447,6 +447,7 @@ void BM_ChatFlood(benchmark::State& state) {
     state.counters["typed_reached_max_ms"] = t.reachedMaxMs;
     state.counters["typed_reached_median_ms"] = t.reachedMedianMs;
     state.counters["log_lines"] = form->Memo2->document()->blockCount() - 1;
+    state.counters["log_undo_steps"] = form->Memo2->document()->availableUndoSteps();
   }
 }
 BENCHMARK(BM_ChatFlood)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
