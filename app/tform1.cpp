@@ -123,6 +123,9 @@ void TForm1::BuildWindow() {
   Memo2->setObjectName(QStringLiteral("Memo2"));
   Memo2->setGeometry(6, 1, 158, 294);
   Memo2->setReadOnly(true);
+  // Nobody edits the log: an undo history would keep every line ever shown
+  // (and every line dropped) in memory.
+  Memo2->setUndoRedoEnabled(false);
   Memo2->setEnabled(false);
   // Disabled only so that it takes no focus; the log must stay readable.
   QPalette logPalette = Memo2->palette();

@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+#include "benchmain.h"
 #include "../tests/support/pair.h"
 
 namespace {
@@ -203,13 +204,4 @@ BENCHMARK(BM_IdleConnectedCopies)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  // The windows are real but need no screen.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  QApplication app(argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+VK_BENCHMARK_WINDOWS_MAIN()

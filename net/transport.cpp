@@ -1,5 +1,6 @@
 #include "net/transport.h"
 
+#include <QElapsedTimer>
 #include <QMetaObject>
 #include <QPointer>
 #include <deque>
@@ -17,6 +18,8 @@ namespace {
 // what else is due.
 constexpr std::size_t MaxBytesPerRead = 256 * 1024;
 constexpr std::size_t MaxPacketsPerPass = 256;
+// ... or this much time, whichever comes first: some packets cost more than others.
+constexpr qint64 MaxPassMs = 20;
 // Parsed packets waiting to be handled; beyond this the socket's bytes stay in
 // the kernel, which slows the sender instead of growing our memory.
 constexpr std::size_t MaxWaitingPackets = 4096;
@@ -70,7 +73,10 @@ namespace {
 // or the connection went away meanwhile.
 bool handle(ws::SOCKET sock, const QPointer<TForm1>& window, const std::shared_ptr<Inbox>& inbox,
             std::size_t limit) {
+  QElapsedTimer clock;
+  clock.start();
   for (std::size_t handled = 0; handled < limit && !inbox->waiting.empty(); ++handled) {
+    if (limit == MaxPacketsPerPass && clock.elapsed() >= MaxPassMs) break;
     TDataPacket packet = std::move(inbox->waiting.front());
     inbox->waiting.pop_front();
     packet.Socket = sock;
