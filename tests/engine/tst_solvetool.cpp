@@ -90,7 +90,7 @@ class TestSolveTool : public QObject {
   void badOptions_data() {
     QTest::addColumn<QStringList>("args");
     QTest::newRow("unknown") << QStringList{"--fast"};
-    QTest::newRow("table too small") << QStringList{"--table-mb", "1"};
+    QTest::newRow("no table") << QStringList{"--table-mb", "0"};
     QTest::newRow("table not a number") << QStringList{"--table-mb", "lots"};
     QTest::newRow("level 0") << QStringList{"--move", "0"};
     QTest::newRow("level 8") << QStringList{"--move", "8"};
