@@ -148,16 +148,17 @@ int Solver::Search(const Position& p, int alpha, int beta) {
   return best;
 }
 
-std::optional<int> Solver::SolveWithin(const Position& p, int lo, int hi, const std::atomic<bool>* stop) {
-  if (p.IsOver()) return std::clamp(ScoreOfFinished(p), lo, hi);
-  if (p.CanWinNow()) return std::clamp(21 - p.OwnStones(), lo, hi);
+std::optional<int> Solver::SolveWithin(const Position& p, bool signOnly, const std::atomic<bool>* stop) {
+  const auto answer = [signOnly](int score) { return signOnly ? (score > 0) - (score < 0) : score; };
+  if (p.IsOver()) return answer(ScoreOfFinished(p));
+  if (p.CanWinNow()) return answer(21 - p.OwnStones());
   stop_ = stop;
   cancelled_ = false;
-  const int floor = lo, ceiling = hi;
-  lo = std::max(lo, -(kCells - p.MovesPlayed()) / 2);
-  hi = std::min(hi, 20 - p.OwnStones());
+  int lo = -(kCells - p.MovesPlayed()) / 2;
+  int hi = 20 - p.OwnStones();
   uint64_t lastProbeNodes = 0;
-  while (lo < hi) {
+  // The sign alone is known once the interval no longer holds scores of both signs.
+  while (lo < hi && !(signOnly && (lo > 0 || hi < 0))) {
     // A null window near the best or worst score the side could still reach
     // is cheap to prove or refute: it asks for a win within few moves, so its
     // tree is shallow. So deepen from both ends, one score at a time, always at
@@ -167,26 +168,28 @@ std::optional<int> Solver::SolveWithin(const Position& p, int lo, int hi, const 
     const int ownMovesToWin = hi > 0 ? 22 - hi - p.OwnStones() : kCells;
     const int theirMovesToWin = lo < 0 ? 22 + lo - (p.MovesPlayed() - p.OwnStones()) : kCells;
     int probe;
-    if (lo < 0 && hi > 0 && (p.MovesPlayed() >= kDrawProbeFrom || lastProbeNodes > kCheapProbeNodes))
+    if (signOnly && (lo == 0 || hi == 0))
+      probe = lo == 0 ? 0 : -1;  // only "draw or not" is left to settle
+    else if (lo < 0 && hi > 0 && (p.MovesPlayed() >= kDrawProbeFrom || lastProbeNodes > kCheapProbeNodes))
       probe = 0;
     else
       probe = ownMovesToWin <= theirMovesToWin ? hi - 1 : lo;
     const uint64_t before = nodes_;
-    const int value = std::clamp(Search(p, probe, probe + 1), floor, ceiling);
+    const int value = Search(p, probe, probe + 1);
     lastProbeNodes = nodes_ - before;
     if (cancelled_) return std::nullopt;
     if (value <= probe) hi = value;
     else lo = value;
   }
-  return lo;
+  return answer(lo);
 }
 
 std::optional<int> Solver::Solve(const Position& p, const std::atomic<bool>* stop) {
-  return SolveWithin(p, -kCells, kCells, stop);
+  return SolveWithin(p, false, stop);
 }
 
 std::optional<int> Solver::SolveWeak(const Position& p, const std::atomic<bool>* stop) {
-  return SolveWithin(p, -1, 1, stop);
+  return SolveWithin(p, true, stop);
 }
 
 bool Solver::MoveReaches(const Position& p, int column, int s) {
