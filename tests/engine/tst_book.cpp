@@ -14,6 +14,9 @@ using enginetest::Parsed;
 
 namespace {
 
+// A win or loss this fast is settled within a few moves.
+constexpr int kQuickScore = 12;
+
 std::vector<BookLine> Lines() {
   std::vector<BookLine> lines;
   const QStringList text = QString::fromLatin1(BookText().data(), qsizetype(BookText().size())).split('\n', Qt::SkipEmptyParts);
@@ -97,10 +100,14 @@ class TestBook : public QObject {
     }
   }
 
-  // A sample the solver settles quickly: the book's quickest wins and losses,
-  // where one side has a short forced line.
+  // A sample the solver settles in moments even under the sanitizers: the
+  // book's quickest wins and losses, where one side has a short forced line.
+  // Balanced opening positions take minutes, which is why they are in the book.
   void agreesWithTheSolver() {
-    std::vector<BookLine> sample = lines;
+    std::vector<BookLine> sample;
+    for (const BookLine& line : lines)
+      if (line.moves.size() >= 6 && std::abs(line.analysis.score) >= kQuickScore) sample.push_back(line);
+    if (sample.empty()) QSKIP("no book position is a quick win or loss yet");
     std::stable_sort(sample.begin(), sample.end(), [](const BookLine& a, const BookLine& b) {
       return std::abs(a.analysis.score) > std::abs(b.analysis.score);
     });
