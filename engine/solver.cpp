@@ -36,6 +36,10 @@ int BestReachable(int stones, int need) {
 // the centre first, since it takes part in the most lines.
 // From this many stones on, the root asks "win or not?" before anything else.
 constexpr int kDrawProbeFrom = 26;
+// A probe that cost more nodes than this tells the root that the position is
+// no quick win for either side, and that probing at 0 now is cheaper than
+// deepening further from the ends.
+constexpr uint64_t kCheapProbeNodes = 10000;
 
 constexpr int kColumnOrder[kColumns] = {3, 2, 4, 1, 5, 0, 6};
 
@@ -144,42 +148,48 @@ int Solver::Search(const Position& p, int alpha, int beta) {
   return best;
 }
 
-std::optional<int> Solver::SolveWithin(const Position& p, int lo, int hi, const std::atomic<bool>* stop) {
-  if (p.IsOver()) return std::clamp(ScoreOfFinished(p), lo, hi);
-  if (p.CanWinNow()) return std::clamp(21 - p.OwnStones(), lo, hi);
+std::optional<int> Solver::SolveWithin(const Position& p, bool signOnly, const std::atomic<bool>* stop) {
+  const auto answer = [signOnly](int score) { return signOnly ? (score > 0) - (score < 0) : score; };
+  if (p.IsOver()) return answer(ScoreOfFinished(p));
+  if (p.CanWinNow()) return answer(21 - p.OwnStones());
   stop_ = stop;
   cancelled_ = false;
-  const int floor = lo, ceiling = hi;
-  lo = std::max(lo, -(kCells - p.MovesPlayed()) / 2);
-  hi = std::min(hi, 20 - p.OwnStones());
-  while (lo < hi) {
+  int lo = -(kCells - p.MovesPlayed()) / 2;
+  int hi = 20 - p.OwnStones();
+  uint64_t lastProbeNodes = 0;
+  // The sign alone is known once the interval no longer holds scores of both signs.
+  while (lo < hi && !(signOnly && (lo > 0 || hi < 0))) {
     // A null window near the best or worst score the side could still reach
     // is cheap to prove or refute: it asks for a win within few moves, so its
     // tree is shallow. So deepen from both ends, one score at a time, always at
-    // the end that needs the shallower proof. Near the end of the game most
-    // positions are draws, and one probe at 0 first settles those at once.
+    // the end that needs the shallower proof, while that stays cheap. Then, or
+    // near the end of the game where most positions are draws, settle the sign
+    // first with one probe at 0.
+    const int ownMovesToWin = hi > 0 ? 22 - hi - p.OwnStones() : kCells;
+    const int theirMovesToWin = lo < 0 ? 22 + lo - (p.MovesPlayed() - p.OwnStones()) : kCells;
     int probe;
-    if (lo < 0 && hi > 0 && p.MovesPlayed() >= kDrawProbeFrom) {
+    if (signOnly && (lo == 0 || hi == 0))
+      probe = lo == 0 ? 0 : -1;  // only "draw or not" is left to settle
+    else if (lo < 0 && hi > 0 && (p.MovesPlayed() >= kDrawProbeFrom || lastProbeNodes > kCheapProbeNodes))
       probe = 0;
-    } else {
-      const int ownMovesToWin = 22 - hi - p.OwnStones();
-      const int theirMovesToWin = 22 + lo - (p.MovesPlayed() - p.OwnStones());
+    else
       probe = ownMovesToWin <= theirMovesToWin ? hi - 1 : lo;
-    }
-    const int value = std::clamp(Search(p, probe, probe + 1), floor, ceiling);
+    const uint64_t before = nodes_;
+    const int value = Search(p, probe, probe + 1);
+    lastProbeNodes = nodes_ - before;
     if (cancelled_) return std::nullopt;
     if (value <= probe) hi = value;
     else lo = value;
   }
-  return lo;
+  return answer(lo);
 }
 
 std::optional<int> Solver::Solve(const Position& p, const std::atomic<bool>* stop) {
-  return SolveWithin(p, -kCells, kCells, stop);
+  return SolveWithin(p, false, stop);
 }
 
 std::optional<int> Solver::SolveWeak(const Position& p, const std::atomic<bool>* stop) {
-  return SolveWithin(p, -1, 1, stop);
+  return SolveWithin(p, true, stop);
 }
 
 bool Solver::MoveReaches(const Position& p, int column, int s) {

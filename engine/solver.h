@@ -55,7 +55,7 @@ class Solver {
   size_t TableBytes() const { return table_.Bytes(); }
 
  private:
-  std::optional<int> SolveWithin(const Position& p, int lo, int hi, const std::atomic<bool>* stop);
+  std::optional<int> SolveWithin(const Position& p, bool signOnly, const std::atomic<bool>* stop);
   // Fail-soft null- or narrow-window search. Precondition: the side to move
   // cannot win at once and the game is not over.
   int Search(const Position& p, int alpha, int beta);

@@ -4,21 +4,11 @@
 
 namespace vk::engine {
 
-namespace {
-
-bool IsPrime(size_t n) {
-  if (n < 2) return false;
-  for (size_t d = 2; d * d <= n; ++d)
-    if (n % d == 0) return false;
-  return true;
-}
-
-}  // namespace
-
 TranspositionTable::TranspositionTable(size_t bytes) {
-  size_t slots = std::max(bytes, kMinBytes) / sizeof(Entry);
-  while (!IsPrime(slots)) --slots;
-  slots_.resize(slots);
+  int slotBits = 0;
+  while ((sizeof(Entry) << (slotBits + 1)) <= std::max(bytes, kMinBytes)) ++slotBits;
+  slots_.resize(size_t{1} << slotBits);
+  shift_ = kKeyBits - slotBits;
 }
 
 void TranspositionTable::Clear() {

@@ -167,17 +167,19 @@ class TestSolver : public QObject {
     QCOMPARE(solver.Solve(p, &stop), std::optional<int>(8));
   }
 
+  // The table takes the largest power of two that fits the size asked for.
   void tableSizeIsBounded_data() {
-    QTest::addColumn<int>("megabytes");
-    QTest::newRow("smallest") << 2;
-    QTest::newRow("default") << 64;
+    QTest::addColumn<int>("askedMiB");
+    QTest::addColumn<int>("usedMiB");
+    QTest::newRow("smallest") << 1 << 1;
+    QTest::newRow("between two powers") << 48 << 32;
+    QTest::newRow("default") << 64 << 64;
   }
   void tableSizeIsBounded() {
-    QFETCH(int, megabytes);
-    const size_t bytes = size_t(megabytes) << 20;
-    Solver solver(bytes);
-    QVERIFY(solver.TableBytes() <= bytes);
-    QVERIFY(solver.TableBytes() > bytes - bytes / 64);
+    QFETCH(int, askedMiB);
+    QFETCH(int, usedMiB);
+    Solver solver(size_t(askedMiB) << 20);
+    QCOMPARE(solver.TableBytes(), size_t(usedMiB) << 20);
   }
 };
 

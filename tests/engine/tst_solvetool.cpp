@@ -87,10 +87,31 @@ class TestSolveTool : public QObject {
     QCOMPARE(r.err.count('\n'), 1);
   }
 
+  // An empty line is the empty board. Solving it takes minutes; the perfect
+  // level finds it in the book (column 4, the only winning move).
+  void emptyLineIsTheEmptyBoard_data() {
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("next");  // a second line, to show the lines stay apart
+    for (int level = vk::engine::kMinLevel; level < vk::engine::kPerfectLevel; ++level)
+      QTest::addRow("level %d", level) << level << "4";
+    QTest::newRow("perfect") << vk::engine::kPerfectLevel << "5554224333234511764415115";
+  }
+  void emptyLineIsTheEmptyBoard() {
+    QFETCH(int, level);
+    QFETCH(QString, next);
+    const Run r = RunTool({"--move", QString::number(level), "--seed", "5"}, {"", next});
+    QCOMPARE(r.exitCode, 0);
+    vk::engine::Solver solver(size_t{4} << 20);
+    const auto second = vk::engine::Position::Parse(next.toStdString());
+    QCOMPARE(r.out, QStringList({QString::number(vk::engine::ChooseMove(vk::engine::Position(), level, 5, solver)),
+                                 QString::number(vk::engine::ChooseMove(*second, level, 5, solver))}));
+    if (level == vk::engine::kPerfectLevel) QCOMPARE(r.out.first(), QString("4"));
+  }
+
   void badOptions_data() {
     QTest::addColumn<QStringList>("args");
     QTest::newRow("unknown") << QStringList{"--fast"};
-    QTest::newRow("table too small") << QStringList{"--table-mb", "1"};
+    QTest::newRow("no table") << QStringList{"--table-mb", "0"};
     QTest::newRow("table not a number") << QStringList{"--table-mb", "lots"};
     QTest::newRow("level 0") << QStringList{"--move", "0"};
     QTest::newRow("level 8") << QStringList{"--move", "8"};
