@@ -72,8 +72,8 @@ class TestLocalGame : public QObject {
     QFETCH(bool, computerBegins);
     // The perfect level answers the opening from the book; a live search there
     // would take minutes.
-    if (level == vk::engine::kPerfectLevel && !vk::engine::BookLookup(vk::engine::Position()))
-      QSKIP("this build has no opening book");
+    if (level == vk::engine::kPerfectLevel && !vk::engine::BookLookup(*vk::engine::Position::Parse("41")))
+      QSKIP("this build's opening book does not reach the computer's second move");
     ModalAnswerer modal;
     auto f = MakeForm(modal, QStringLiteral("Anna"));
     startComputerGame(*f, modal, level, computerBegins);
