@@ -25,6 +25,7 @@ class TFloatingPanel;
 class TPanel;
 class TPaintBox;
 class TStatusBar;
+class TBoardAccess;
 
 using TColor = uint32_t;  // $00BBGGRR
 
@@ -46,6 +47,7 @@ class TForm1 : public QMainWindow, public ws::TSocketSink, public TOpponentEvent
   QMenuBar* MainMenu1 = nullptr;
   QMenu* Game1 = nullptr;
   QAction* New1 = nullptr;
+  QAction* Animation1 = nullptr;
   QAction* N1 = nullptr;
   QAction* Exit1 = nullptr;
   QMenu* Connection1 = nullptr;
@@ -93,6 +95,9 @@ class TForm1 : public QMainWindow, public ws::TSocketSink, public TOpponentEvent
   std::unique_ptr<TOpponent> Opponent;
   // The play-again dialog is open: a further loss meanwhile opens no second one.
   bool PlayAgainOpen = false;
+  // Keys, the column marker, falling pieces and the screen reader's board
+  // (game/boardaccess.h).
+  std::unique_ptr<TBoardAccess> BoardAccess;
 
   // --- Main window (app/) ---
   // Start-up, once, from the constructor: cursor, socket library, colours, name prompt, captions.

@@ -36,6 +36,11 @@ TStatusBar::TStatusBar(QWidget* parent) : QStatusBar(parent) {
 void TStatusBar::SetPanelText(std::size_t index, const QString& text) {
   if (index >= Panels.size() || Panels[index].Text == text) return;
   Panels[index].Text = text;
+  // The status bar's accessible name is its text: a screen reader hears every new line.
+  QStringList texts;
+  for (const TStatusPanel& panel : Panels)
+    if (!panel.Text.isEmpty()) texts << panel.Text;
+  setAccessibleName(texts.join(QStringLiteral("; ")));
   update();
 }
 

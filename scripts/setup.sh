@@ -8,6 +8,7 @@ packages=(
   xvfb xauth xdotool imagemagick x11-utils
   netbase fonts-dejavu-core python3
   desktop-file-utils appstream dpkg-dev file
+  dbus-daemon dbus-bin at-spi2-core
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -58,7 +58,7 @@ class TestMainWindow : public QObject {
       texts << top->text();
       for (QAction* a : top->menu()->actions()) texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
     }
-    QCOMPARE(texts, (QStringList{"&Spel", "&Nieuw", "-", "S&toppen", "&Verbinding", "&Verbinden...",
+    QCOMPARE(texts, (QStringList{"&Spel", "&Nieuw", "&Animatie", "-", "S&toppen", "&Verbinding", "&Verbinden...",
                                  "&Verbinding verbreken", "&Zoeken...", "&Stop met zoeken", "&Help", "&Overt..."}));
     for (QAction* a : f->findChildren<QAction*>()) QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->text()));
     QCOMPARE(f->windowTitle(), QStringLiteral("Vierkolom"));
