@@ -105,7 +105,7 @@ const CatalogEntry kEnglish[] = {
     {"TForm6", ":application", nullptr, "Vierkolom (English version)"},
     {"TForm6", ":heading", nullptr, "%1 (%2)"},
     {"TForm6", ":edition", nullptr, "English version"},
-    {"TForm6", ":copyright", nullptr, AboutCopyright},
+    {"TForm6", ":copyright", nullptr, "\xC2\xA9 2026 Vierkolom project"},
     {"TForm6", ":byline", "Label3", "Program: Vierkolom team"},
     {"TForm6", ":web", "Label4", AboutProgrammerUrl},
     {"TForm6", ":byline", "Label5", "Translation: Vierkolom team"},

@@ -8,7 +8,7 @@ packages=(
   xvfb xauth xdotool imagemagick x11-utils
   netbase fonts-dejavu-core python3
   desktop-file-utils appstream dpkg-dev file
-  dbus-daemon dbus-bin at-spi2-core
+  dbus-daemon dbus-bin at-spi2-core python3-dbus
 )
 missing=()
 for p in "${packages[@]}"; do

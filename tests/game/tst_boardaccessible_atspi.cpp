@@ -173,6 +173,40 @@ class TestBoardAccessible : public QObject {
     QCOMPARE(annaHeard.last(), QStringLiteral("Bob: kolom 4, rij 4. Je hebt verloren"));
   }
 
+  void aScreenReaderFindsTheBoardOverAtSpi() {
+    ModalAnswerer modal;
+    auto f = MakeForm(modal);
+    f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    f->Match.Start(TSide::Own);
+    QTest::keyClick(f->PaintBox1, Qt::Key_4);
+    f->OnOpponentMove(4);
+    QTest::keyClick(f->PaintBox1, Qt::Key_5);
+    f->PaintBox1->setFocus(Qt::TabFocusReason);
+    QVERIFY(QTest::qWaitFor([&] { return f->PaintBox1->hasFocus(); }, 2000));
+
+    // Another process reads the tree over the accessibility bus, as a screen
+    // reader does; this one answers it from its event loop meanwhile.
+    QProcess reader;
+    reader.start(QStringLiteral("/usr/bin/python3"), {QFINDTESTDATA("helper_atspi_tree.py"),
+                                                      QString::number(QCoreApplication::applicationPid()),
+                                                      QStringLiteral("Speelbord")});
+    QVERIFY2(SpinUntil([&] { return reader.state() == QProcess::NotRunning; }, 60000), "the reader did not finish");
+    const QString err = QString::fromUtf8(reader.readAllStandardError());
+    QVERIFY2(reader.exitCode() == 0, qPrintable(err));
+    const QStringList lines = QString::fromUtf8(reader.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1 + BoardColumns * (1 + BoardRows));
+    QCOMPARE(lines[0], QStringLiteral("0 table | Speelbord | enabled,focusable,focused"));
+    const auto column = [&](int c) { return lines[1 + (c - 1) * (1 + BoardRows)]; };
+    const auto cellLine = [&](int c, int r) { return lines[1 + (c - 1) * (1 + BoardRows) + 1 + BoardRows - r]; };
+    QCOMPARE(column(5), QStringLiteral("1 column | kolom 5 | enabled,focusable,focused,selected"));
+    QCOMPARE(column(4), QStringLiteral("1 column | kolom 4 | enabled,focusable"));
+    QCOMPARE(cellLine(4, 1), QStringLiteral("2 cell | kolom 4, rij 1: geel | enabled,read-only"));
+    QCOMPARE(cellLine(4, 2), QStringLiteral("2 cell | kolom 4, rij 2: rood | enabled,read-only"));
+    QCOMPARE(cellLine(5, 1), QStringLiteral("2 cell | kolom 5, rij 1: geel | enabled,read-only"));
+    QCOMPARE(cellLine(7, 6), QStringLiteral("2 cell | kolom 7, rij 6: leeg | enabled,read-only"));
+  }
+
   void chatLinesAreAnnounced() {
     Pair p;
     QVERIFY(p.Connect());
