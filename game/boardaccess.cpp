@@ -122,12 +122,23 @@ void TBoardAccess::MoveMade(const TMoveOutcome& move) {
     fall_->start();
   }
 
+  // The words are put together only when someone asks for them: a move
+  // without a screen reader costs no text look-ups.
+  news_ = {move, Form.GameState, Form.OpponentName};
+  if (QAccessible::isActive()) {
+    QAccessibleEvent event(Form.PaintBox1, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+  }
+}
+
+QString TBoardAccess::LastAnnouncement() const {
+  const TMoveOutcome& move = news_.move;
+  if (!move.Accepted) return QString();
   QString said;
   if (move.Row != 0) {
-    said = move.Side == TSide::Own
-               ? TForm1::Text(":say.ownmove").arg(move.Column).arg(move.Row)
-               : TForm1::Text(":say.opponentmove").arg(Form.OpponentName, QString::number(move.Column),
-                                                       QString::number(move.Row));
+    said = move.Side == TSide::Own ? TForm1::Text(":say.ownmove").arg(move.Column).arg(move.Row)
+                                   : TForm1::Text(":say.opponentmove")
+                                         .arg(news_.opponent, QString::number(move.Column), QString::number(move.Row));
   }
   QString next;
   switch (move.Result) {
@@ -135,23 +146,11 @@ void TBoardAccess::MoveMade(const TMoveOutcome& move) {
     case grLost: next = TForm1::Text(":lost"); break;
     case grDraw: next = TForm1::Text(":say.draw"); break;
     case grNone:
-      next = Form.GameState == gsOwnTurn ? TForm1::Text(":game.ownturn")
-                                         : TForm1::Text(":game.opponentturn").arg(Form.OpponentName);
+      next = news_.state == gsOwnTurn ? TForm1::Text(":game.ownturn")
+                                      : TForm1::Text(":game.opponentturn").arg(news_.opponent);
       break;
   }
-  announce(said.isEmpty() ? next : said + QStringLiteral(". ") + next);
-}
-
-void TBoardAccess::announce(const QString& text) {
-  announcement_ = text;
-  // The board's description is the latest news; a change of it is read out.
-  // The same news twice (the same first move of two games) is news again.
-  if (Form.PaintBox1->accessibleDescription() != text) {
-    Form.PaintBox1->setAccessibleDescription(text);
-  } else if (QAccessible::isActive()) {
-    QAccessibleEvent again(Form.PaintBox1, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&again);
-  }
+  return said.isEmpty() ? next : said + QStringLiteral(". ") + next;
 }
 
 bool TBoardAccess::eventFilter(QObject* watched, QEvent* event) {

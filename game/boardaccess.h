@@ -40,8 +40,9 @@ class TBoardAccess : public QObject {
   bool AnimationOn() const { return animate_; }
   void SetAnimation(bool on);
 
-  // The last line said to a screen reader.
-  QString LastAnnouncement() const { return announcement_; }
+  // The news of the last move, for a screen reader: the move, then the
+  // turn or the result. The board's accessible description.
+  QString LastAnnouncement() const;
 
   // What a screen reader reads for a column and a cell.
   QString ColumnName(int c) const;
@@ -60,7 +61,6 @@ class TBoardAccess : public QObject {
   void moveMarker(int column);
   void drop(int column);
   void paintAbove(QPainter& canvas);
-  void announce(const QString& text);
   void updateColumn(int c);
 
   int marker_ = 4;
@@ -72,5 +72,10 @@ class TBoardAccess : public QObject {
   int fallColumn_ = 0;
   int fallRow_ = 0;
   int32_t fallCell_ = 0;
-  QString announcement_;
+  // The last move and what followed it, as they were then.
+  struct News {
+    TMoveOutcome move;
+    TGameState state = gsNoGame;
+    QString opponent;
+  } news_;
 };

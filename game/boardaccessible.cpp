@@ -124,6 +124,8 @@ class TBoardAccessible : public QAccessibleWidget {
   }
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Help) return TForm1::Text(":a11y.boardhelp");
+    TBoardAccess* a = access();
+    if (t == QAccessible::Description && a) return a->LastAnnouncement();
     return QAccessibleWidget::text(t);
   }
 
