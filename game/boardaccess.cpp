@@ -228,9 +228,13 @@ void TBoardAccess::moveMarker(int column) {
 }
 
 void TBoardAccess::drop(int column) {
-  // Not the player's turn, or a full column: PlacePiece takes nothing.
+  // A key is a click on the column's lowest empty cell: whatever a click
+  // does there (a move on the player's turn, nothing otherwise), a key does.
   const int row = LowestEmptyRow(column);
-  if (row != 0) Form.PlacePiece(column, row);
+  if (row == 0) return;
+  const BoardGeometry g = BoardGeometry::For(Form.PaintBox1->width(), Form.PaintBox1->height());
+  Form.PaintBox1MouseDown(Qt::LeftButton, Qt::NoModifier, (g.Left(column) + g.Right(column)) / 2,
+                          (g.Top(row) + g.Bottom(row)) / 2);
 }
 
 void TBoardAccess::updateColumn(int c) {
