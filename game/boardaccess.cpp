@@ -124,7 +124,17 @@ void TBoardAccess::MoveMade(const TMoveOutcome& move) {
 
   // The words are put together only when someone asks for them: a move
   // without a screen reader costs no text look-ups.
-  news_ = {move, Form.GameState, Form.OpponentName};
+  news_ = {move, false, Form.GameState, Form.OpponentName};
+  tell();
+}
+
+void TBoardAccess::BoardCleared() {
+  if (Falling()) fall_->stop();
+  news_ = {TMoveOutcome{}, true, Form.GameState, Form.OpponentName};
+  tell();
+}
+
+void TBoardAccess::tell() {
   if (QAccessible::isActive()) {
     QAccessibleEvent event(Form.PaintBox1, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
@@ -133,9 +143,11 @@ void TBoardAccess::MoveMade(const TMoveOutcome& move) {
 
 QString TBoardAccess::LastAnnouncement() const {
   const TMoveOutcome& move = news_.move;
-  if (!move.Accepted) return QString();
+  if (!move.Accepted && !news_.newGame) return QString();
   QString said;
-  if (move.Row != 0) {
+  if (news_.newGame) {
+    said = TForm1::Text(":say.newgame");
+  } else if (move.Row != 0) {
     said = move.Side == TSide::Own ? TForm1::Text(":say.ownmove").arg(move.Column).arg(move.Row)
                                    : TForm1::Text(":say.opponentmove")
                                          .arg(news_.opponent, QString::number(move.Column), QString::number(move.Row));

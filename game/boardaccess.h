@@ -30,6 +30,8 @@ class TBoardAccess : public QObject {
   // After every move that MoveMade took, once the opponent has been told: the
   // piece starts to fall and the move and its result are announced.
   void MoveMade(const TMoveOutcome& move);
+  // The board was emptied for a new game, whoever started it.
+  void BoardCleared();
 
   // The column the marker stands on (1..7) and whether it is on the screen.
   int MarkerColumn() const { return marker_; }
@@ -62,6 +64,8 @@ class TBoardAccess : public QObject {
   void drop(int column);
   void paintAbove(QPainter& canvas);
   void updateColumn(int c);
+  // Tells a screen reader, if one listens, that there is news.
+  void tell();
 
   int marker_ = 4;
   // Shown after keyboard use; a click gives the board focus without it, so a
@@ -75,6 +79,7 @@ class TBoardAccess : public QObject {
   // The last move and what followed it, as they were then.
   struct News {
     TMoveOutcome move;
+    bool newGame = false;
     TGameState state = gsNoGame;
     QString opponent;
   } news_;

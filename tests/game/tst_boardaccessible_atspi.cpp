@@ -143,6 +143,7 @@ class TestBoardAccessible : public QObject {
     QVERIFY(p.Connect());
     TForm1& anna = *p.listener;
     TForm1& bob = *p.connector;
+    heard.clear();  // the game the connection started; see aNewGameIsAnnounced
     QTest::keyClick(bob.PaintBox1, Qt::Key_4);
     QVERIFY(SpinUntil([&] { return anna.GameState == gsOwnTurn; }));
     QCOMPARE(heardFrom(bob.PaintBox1, QAccessible::DescriptionChanged),
@@ -205,6 +206,18 @@ class TestBoardAccessible : public QObject {
     QCOMPARE(cellLine(4, 2), QStringLiteral("2 cell | kolom 4, rij 2: rood | enabled,read-only"));
     QCOMPARE(cellLine(5, 1), QStringLiteral("2 cell | kolom 5, rij 1: geel | enabled,read-only"));
     QCOMPARE(cellLine(7, 6), QStringLiteral("2 cell | kolom 7, rij 6: leeg | enabled,read-only"));
+  }
+
+  void aNewGameIsAnnounced() {
+    Pair p;
+    QVERIFY(p.Connect());
+    heard.clear();
+    p.connector->StartNewGame();
+    QVERIFY(SpinUntil([&] { return !heardFrom(p.listener->PaintBox1, QAccessible::DescriptionChanged).isEmpty(); }));
+    QCOMPARE(heardFrom(p.connector->PaintBox1, QAccessible::DescriptionChanged),
+             QStringList{"Nieuw spel. Jouw zet"});
+    QCOMPARE(heardFrom(p.listener->PaintBox1, QAccessible::DescriptionChanged),
+             QStringList{"Nieuw spel. Bob's zet"});
   }
 
   void chatLinesAreAnnounced() {
