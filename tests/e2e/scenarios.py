@@ -34,12 +34,12 @@ WIN_LINE = ((1, 1), (1, 4))
 SECOND_GAME = [("Anna", 4, 1), ("Bob", 3, 1), ("Anna", 4, 2), ("Bob", 4, 3), ("Anna", 5, 1)]
 
 
-def connected_pair(s, left, top, gap, langs=("nl", "nl")):
+def connected_pair(s, left, top, gap, langs=("nl", "nl"), desktops=(None, None)):
     """Anna searches, Bob connects to her: both past their name prompts, side
     by side with gap pixels between them, their chat logs greeting each other."""
-    anna = s.player("Anna", langs[0])
+    anna = s.player("Anna", langs[0], desktops[0])
     anna.main.move(left, top)
-    bob = s.player("Bob", langs[1])
+    bob = s.player("Bob", langs[1], desktops[1])
     # Without a window manager both would open in the same place, the middle of the screen.
     bob.main.move(left + anna.main.geometry()[2] + gap, top)
     s.shot("names")
@@ -312,11 +312,14 @@ def key_move(s, players, name, keys, c, r):
 
 def languages(binary, out_dir):
     """Anna plays in English, Bob in Dutch: the same game on both boards, moves
-    by mouse and by keys, each window in its own language, chat as typed."""
+    by mouse and by keys, each window in its own language, chat as typed. No
+    --lang: Anna's desktop is German, which the program does not speak, so
+    she gets English; Bob's is Dutch."""
     margin = 12
     with Session(binary, out_dir, 1280, 600, "languages") as s:
         s.display.paint_background((0x4A, 0x52, 0x5E))
-        anna, bob = connected_pair(s, margin, margin, margin, ("en", "nl"))
+        anna, bob = connected_pair(s, margin, margin, margin, ("en", "nl"),
+                                   ({"LANG": "de_DE.UTF-8"}, {"LANGUAGE": "nl", "LANG": "nl_NL.UTF-8"}))
         players = [anna, bob]
         play(s, players, SHORT_GAME)
         # Anna takes the keys: from the chat input, Tab reaches the board and

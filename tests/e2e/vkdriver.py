@@ -390,11 +390,19 @@ class Player:
                "connect": ("alt+c", "c"), "connect dialog": "Connect..."},
     }
 
-    def __init__(self, display, binary, name, log_path, lang="nl"):
+    def __init__(self, display, binary, name, log_path, lang="nl", desktop=None):
+        """lang: the language the copy is to speak. Without desktop it is asked
+        for with --lang; with it, only the desktop's language variables in
+        desktop (as LANG) choose, as when a player starts the program."""
         self.display, self.name, self.log_path = display, name, log_path
         self.words = self.WORDS[lang]
+        args, env = [binary, "--lang", lang], display.env
+        if desktop is not None:
+            args = [binary]
+            env = {k: v for k, v in env.items() if k not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG")}
+            env.update(desktop)
         with open(self.log_path, "wb") as log:
-            self.proc = subprocess.Popen([binary, "--lang", lang], env=display.env, stdin=subprocess.DEVNULL, stdout=log,
+            self.proc = subprocess.Popen(args, env=env, stdin=subprocess.DEVNULL, stdout=log,
                                          stderr=subprocess.STDOUT, preexec_fn=_end_with_parent)
         # The colours this player's board should show, by cell.
         self.expected = {}
@@ -570,8 +578,8 @@ class Session:
                 p.stop()
             self.display.close()
 
-    def player(self, name, lang="nl"):
-        p = Player(self.display, self.binary, name, self.out_dir / f"{self.prefix}-{name}.log", lang)
+    def player(self, name, lang="nl", desktop=None):
+        p = Player(self.display, self.binary, name, self.out_dir / f"{self.prefix}-{name}.log", lang, desktop)
         self.players.append(p)
         return p
 
