@@ -232,7 +232,7 @@ void TBoardAccess::moveMarker(int column) {
   keyboardUsed_ = true;
   updateColumn(marker_);
   if (changed && QAccessible::isActive()) {
-    // The column under the marker is the board's focused part.
+    // The column under the marker is the board's focused child.
     QAccessibleEvent focus(Form.PaintBox1, QAccessible::Focus);
     focus.setChild(marker_ - 1);
     QAccessible::updateAccessibility(&focus);

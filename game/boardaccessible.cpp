@@ -14,10 +14,10 @@ namespace {
 
 class TBoardAccessible;
 
-// A part of the board that has no widget of its own.
-class TPartAccessible : public QAccessibleInterface {
+// A column or a cell: a piece of the board with no widget of its own.
+class TBoardChildAccessible : public QAccessibleInterface {
  public:
-  TPartAccessible(const TBoardAccessible* board, int column) : board_(board), column_(column) {}
+  TBoardChildAccessible(const TBoardAccessible* board, int column) : board_(board), column_(column) {}
   bool isValid() const override;
   QObject* object() const override { return nullptr; }
   QWindow* window() const override;
@@ -31,10 +31,10 @@ class TPartAccessible : public QAccessibleInterface {
   int column_;
 };
 
-class TCellAccessible : public TPartAccessible {
+class TCellAccessible : public TBoardChildAccessible {
  public:
   TCellAccessible(const TBoardAccessible* board, QAccessibleInterface* column, int c, int r)
-      : TPartAccessible(board, c), column_iface_(column), row_(r) {}
+      : TBoardChildAccessible(board, c), column_iface_(column), row_(r) {}
   QAccessibleInterface* parent() const override { return column_iface_; }
   QAccessibleInterface* child(int) const override { return nullptr; }
   int childCount() const override { return 0; }
@@ -58,9 +58,9 @@ class TCellAccessible : public TPartAccessible {
   int row_;
 };
 
-class TColumnAccessible : public TPartAccessible {
+class TColumnAccessible : public TBoardChildAccessible {
  public:
-  TColumnAccessible(const TBoardAccessible* board, int c) : TPartAccessible(board, c) {}
+  TColumnAccessible(const TBoardAccessible* board, int c) : TBoardChildAccessible(board, c) {}
   QAccessibleInterface* parent() const override;
   QAccessibleInterface* child(int index) const override {
     return index >= 0 && index < BoardRows ? cells_[size_t(index)] : nullptr;
@@ -134,12 +134,12 @@ class TBoardAccessible : public QAccessibleWidget {
   std::vector<QAccessible::Id> ids_;
 };
 
-bool TPartAccessible::isValid() const { return board_->isValid() && access() != nullptr; }
-QWindow* TPartAccessible::window() const { return board_->window(); }
-TBoardAccess* TPartAccessible::access() const { return board_->access(); }
-QWidget* TPartAccessible::box() const { return static_cast<QWidget*>(board_->object()); }
+bool TBoardChildAccessible::isValid() const { return board_->isValid() && access() != nullptr; }
+QWindow* TBoardChildAccessible::window() const { return board_->window(); }
+TBoardAccess* TBoardChildAccessible::access() const { return board_->access(); }
+QWidget* TBoardChildAccessible::box() const { return static_cast<QWidget*>(board_->object()); }
 
-QRect TPartAccessible::cellRect(int c, int rTop, int rBottom) const {
+QRect TBoardChildAccessible::cellRect(int c, int rTop, int rBottom) const {
   const QWidget* w = box();
   const BoardGeometry g = BoardGeometry::For(w->width(), w->height());
   const QRect local(QPoint(g.Left(c), g.Top(rTop)), QPoint(g.Right(c) - 1, g.Bottom(rBottom) - 1));

@@ -66,7 +66,7 @@ QStringList untranslated(const QStringList& texts) {
     QString plain = t;
     plain.remove(QLatin1Char('&'));
     bool isDutch = dutch.contains(t);
-    // A format filled in: its fixed part gives it away.
+    // A format filled in: the text before its first argument gives it away.
     for (const QString& d : dutch) {
       const QString head = d.section(QStringLiteral("%1"), 0, 0);
       if (d.contains(QStringLiteral("%1")) && head.size() >= 6 && t.startsWith(head)) isDutch = true;
