@@ -9,20 +9,16 @@
 #include <QWidget>
 #include <QtGlobal>
 #include <cstring>
+#include <span>
 
 #include "app/about.h"
+#include "app/catalog.h"
 
 namespace {
 
-struct Entry {
-  const char* form;
-  const char* key;
-  const char* object;  // nullptr: any control of the window
-  const char* text;
-};
-
-// Texts are UTF-8 literals.
-const Entry kCatalog[] = {
+// The Dutch texts are the reference: every key is here first, and the English
+// table (captions_en.cpp) follows it key by key. Texts are UTF-8 literals.
+const CatalogEntry kCatalog[] = {
     {"TForm1", ":apptitle", nullptr, "Vierkolom"},
     {"TForm1", ":game", nullptr, "&Spel"},
     {"TForm1", ":new", nullptr, "&Nieuw"},
@@ -37,6 +33,8 @@ const Entry kCatalog[] = {
     {"TForm1", ":stoplistening", nullptr, "&Stop met zoeken"},
     {"TForm1", ":help", nullptr, "&Help"},
     {"TForm1", ":about", nullptr, "&Overt..."},
+    // A check item: pieces fall into place, or appear at once.
+    {"TForm1", ":animation", nullptr, "&Animatie"},
 
     // Status bar: %1 address, %2 port, %3 the game's state.
     {"TForm1", ":status.notconnected", nullptr, "Status: Niet verbonden"},
@@ -100,6 +98,26 @@ const Entry kCatalog[] = {
     // "Liten" is deliberate: the box has always read so, and players quote it.
     {"TForm1", ":call.listenselect", nullptr, "Liten(WSAASyncSelect)"},
     {"TForm1", ":call.close", nullptr, "Disconnect (closesocket)"},
+
+    // What a screen reader says of the board and the chat pane. %1 column,
+    // %2 row (1 at the bottom), %3 what the cell holds.
+    {"TForm1", ":a11y.board", nullptr, "Speelbord"},
+    {"TForm1", ":a11y.boardhelp", nullptr, "Cijfers 1 tot 7 of pijltjes en Enter: een stuk laten vallen"},
+    {"TForm1", ":a11y.column", nullptr, "kolom %1"},
+    {"TForm1", ":a11y.cell", nullptr, "kolom %1, rij %2: %3"},
+    {"TForm1", ":a11y.empty", nullptr, "leeg"},
+    {"TForm1", ":a11y.own", nullptr, "geel"},
+    {"TForm1", ":a11y.opponent", nullptr, "rood"},
+    {"TForm1", ":a11y.full", nullptr, "vol"},
+    {"TForm1", ":a11y.chatlog", nullptr, "Chatberichten"},
+    {"TForm1", ":a11y.chatinput", nullptr, "Chatbericht"},
+    {"TForm1", ":a11y.status", nullptr, "Status"},
+    // Announced after a move: %1 column, %2 row; for the opponent's, %1 is the
+    // opponent's name. The turn or the result follows after a full stop.
+    {"TForm1", ":say.ownmove", nullptr, "Jij: kolom %1, rij %2"},
+    {"TForm1", ":say.opponentmove", nullptr, "%1: kolom %2, rij %3"},
+    {"TForm1", ":say.draw", nullptr, "Gelijkspel"},
+    {"TForm1", ":say.newgame", nullptr, "Nieuw spel"},
 
     {"TForm2", ":connect", nullptr, "Verbinden..."},
     // "Addres:" and "Post:" (below) are deliberate: the dialogs have always read so.
@@ -168,14 +186,31 @@ const Entry kCatalog[] = {
     {"TForm6", ":ok", nullptr, "OK"},
 };
 
-const Entry* find(const char* form, const char* key, const char* object) {
-  const Entry* any = nullptr;
-  for (const Entry& e : kCatalog) {
+TLanguage& language() {
+  static TLanguage current = TLanguage::Dutch;
+  return current;
+}
+
+const CatalogEntry* findIn(std::span<const CatalogEntry> table, const char* form, const char* key,
+                           const char* object) {
+  const CatalogEntry* any = nullptr;
+  for (const CatalogEntry& e : table) {
     if (std::strcmp(e.form, form) != 0 || std::strcmp(e.key, key) != 0) continue;
     if (e.object == nullptr) any = &e;
     else if (object && std::strcmp(e.object, object) == 0) return &e;
   }
   return any;
+}
+
+// A key the English table lacks shows its Dutch text rather than nothing; the
+// catalog's tests name every such key.
+const CatalogEntry* find(const char* form, const char* key, const char* object) {
+  const CatalogEntry* dutch = findIn(DutchCatalog(), form, key, object);
+  if (language() == TLanguage::English && dutch) {
+    const CatalogEntry* english = findIn(EnglishCatalog(), form, key, object);
+    if (english) return english;
+  }
+  return dutch;
 }
 
 bool isKey(const QString& s) { return s.size() > 1 && s.startsWith(QLatin1Char(':')); }
@@ -186,15 +221,41 @@ void replace(const QString& s, const char* form, const QObject* obj, int& missin
   if (!isKey(s)) return;
   const QByteArray key = s.toUtf8();
   const QByteArray name = obj->objectName().toUtf8();
-  const Entry* e = find(form, key.constData(), name.isEmpty() ? nullptr : name.constData());
+  const CatalogEntry* e = find(form, key.constData(), name.isEmpty() ? nullptr : name.constData());
   if (!e) ++missing;
   set(e ? QString::fromUtf8(e->text) : QString());
 }
 
 }  // namespace
 
+std::span<const CatalogEntry> DutchCatalog() { return kCatalog; }
+
+void SetLanguage(TLanguage language_) { language() = language_; }
+TLanguage CurrentLanguage() { return language(); }
+
+TLanguage LanguageFor(const QStringList& uiLanguages) {
+  // The desktop lists the languages its user reads, most wanted first: the
+  // first one the program has wins. "C" and "POSIX" name no language at all,
+  // so they keep the default; a list of only other languages gets English.
+  bool named = false;
+  for (const QString& tag : uiLanguages) {
+    const QString lang = tag.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
+    if (lang.isEmpty() || lang == QLatin1String("c") || lang == QLatin1String("posix")) continue;
+    named = true;
+    if (lang == QLatin1String("nl")) return TLanguage::Dutch;
+    if (lang == QLatin1String("en")) return TLanguage::English;
+  }
+  return named ? TLanguage::English : TLanguage::Dutch;
+}
+
+std::optional<TLanguage> LanguageNamed(const QString& code) {
+  if (code == QLatin1String("nl")) return TLanguage::Dutch;
+  if (code == QLatin1String("en")) return TLanguage::English;
+  return std::nullopt;
+}
+
 QString Caption(const char* form, const char* key, const char* object) {
-  const Entry* e = find(form, key, object);
+  const CatalogEntry* e = find(form, key, object);
   if (!e) qWarning("No text for %s %s", form, key);
   return e ? QString::fromUtf8(e->text) : QString();
 }

@@ -13,10 +13,13 @@
 #include <QTimer>
 
 #include "app/captions.h"
+#include "app/menukeys.h"
+#include "app/settings.h"
 #include "app/tform4.h"
 #include "app/tform6.h"
 #include "app/visibletext.h"
 #include "controls/floatingpanel.h"
+#include "game/boardaccess.h"
 #include "net/remotepeer.h"
 #include "platform/msgbox.h"
 #include "platform/screencursor.h"
@@ -37,7 +40,14 @@ QIcon ProgramIcon() {
 
 std::function<QString(QWidget*)> TForm1::NamePrompt = [](QWidget* owner) {
   TForm4 prompt(owner);
+  // The name of the last run, ready to be taken with Return.
+  const QString last = Settings::PlayerName();
+  if (!last.isEmpty()) {
+    prompt.Edit1->setText(last);
+    prompt.Edit1->selectAll();
+  }
   prompt.exec();
+  Settings::SetPlayerName(prompt.Edit1->text());
   return prompt.Edit1->text();
 };
 
@@ -46,6 +56,7 @@ QString TForm1::Text(const char* key) { return Caption("TForm1", key); }
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), Opponent(std::make_unique<TRemotePeer>(Sock)) {
   initResources();
   BuildWindow();
+  BoardAccess = std::make_unique<TBoardAccess>(*this);
   FormCreate();
 }
 
@@ -75,6 +86,7 @@ void TForm1::BuildWindow() {
   Computer1 = item(Game1, "Computer1", ":computer");
   TwoPlayers1 = item(Game1, "TwoPlayers1", ":twoplayers");
   Hint1 = item(Game1, "Hint1", ":hint");
+  Animation1 = item(Game1, "Animation1", ":animation");
   N1 = Game1->addSeparator();
   N1->setObjectName(QStringLiteral("N1"));
   Exit1 = item(Game1, "Exit1", ":exit");
@@ -157,6 +169,7 @@ void TForm1::BuildWindow() {
   };
 
   setTabOrder(Memo1, Panel1);
+  InstallMenuKeys(MainMenu1);
   resize(565, MainMenu1->sizeHint().height() + 374);
   CentreOnScreen(this);
 }

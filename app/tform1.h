@@ -25,6 +25,7 @@ class TFloatingPanel;
 class TPanel;
 class TPaintBox;
 class TStatusBar;
+class TBoardAccess;
 
 using TColor = uint32_t;  // $00BBGGRR
 
@@ -49,6 +50,7 @@ class TForm1 : public QMainWindow, public ws::TSocketSink, public TOpponentEvent
   QAction* Computer1 = nullptr;
   QAction* TwoPlayers1 = nullptr;
   QAction* Hint1 = nullptr;
+  QAction* Animation1 = nullptr;
   QAction* N1 = nullptr;
   QAction* Exit1 = nullptr;
   QMenu* Connection1 = nullptr;
@@ -101,6 +103,9 @@ class TForm1 : public QMainWindow, public ws::TSocketSink, public TOpponentEvent
   bool PlayAgainOpen = false;
   // The column the last hint named, marked on the board for a moment; 0: none.
   int HintColumn = 0;
+  // Keys, the column marker, falling pieces and the screen reader's board
+  // (game/boardaccess.h).
+  std::unique_ptr<TBoardAccess> BoardAccess;
 
   // --- Main window (app/) ---
   // Start-up, once, from the constructor: cursor, socket library, colours, name prompt, captions.

@@ -20,6 +20,7 @@
 
 #include "benchmain.h"
 #include "../tests/support/pair.h"
+#include "game/boardaccess.h"
 
 namespace {
 
@@ -106,10 +107,13 @@ std::size_t unacknowledged(ws::SOCKET s) {
 //
 // As in play, a move normally follows the other's move, whose packet carried
 // the acknowledgement of everything before. With `afterChat` the mover sends a
-// chat line first, as when a player types and clicks at once.
-void BM_MoveToTheOtherBoard(benchmark::State& state, bool afterChat) {
+// chat line first, as when a player types and clicks at once. Pieces fall on
+// both boards unless `falling` is false: the fall starts after the packet
+// has left, and its frames are painted while the loop waits for the move.
+void BM_MoveToTheOtherBoard(benchmark::State& state, bool afterChat, bool falling = true) {
   ConnectedCopies copies;
   if (!copies.ready) return state.SkipWithError("the two copies did not connect");
+  for (TForm1* f : {copies.listener.get(), copies.connector.get()}) f->BoardAccess->SetAnimation(falling);
   std::vector<double> micros;
   int moves = 0;
   for (auto _ : state) {
@@ -147,6 +151,10 @@ void BM_MoveToTheOtherBoard(benchmark::State& state, bool afterChat) {
   state.counters["max_us"] = percentile(micros, 1.0);
 }
 BENCHMARK_CAPTURE(BM_MoveToTheOtherBoard, after_the_other_move, false)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_MoveToTheOtherBoard, after_the_other_move_no_fall, false, false)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->MinTime(2.0);

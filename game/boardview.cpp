@@ -2,6 +2,7 @@
 #include <QPainter>
 
 #include "app/tform1.h"
+#include "game/boardaccess.h"
 #include "game/boardgeometry.h"
 #include "platform/vclwidgets.h"
 
@@ -13,6 +14,7 @@ void TForm1::ClearBoard() {
   Board.clear();
   WinLines.clear();
   PaintBox1->repaint();
+  if (BoardAccess) BoardAccess->BoardCleared();
 }
 
 bool TForm1::CheckFour(int32_t value) {

@@ -2,6 +2,7 @@
 // draw. Every move, the player's or the opponent's, takes the same path.
 #include "app/tform1.h"
 #include "app/visibletext.h"
+#include "game/boardaccess.h"
 #include "game/tform5.h"
 #include "platform/msgbox.h"
 #include "platform/vclwidgets.h"
@@ -23,6 +24,7 @@ void TForm1::MoveMade(const TMoveOutcome& move) {
   // The opponent hears of the move before any box can hold the window up.
   if (move.Side == TSide::Own) Opponent->SendMove(move.Column);
   UpdateStatus();
+  BoardAccess->MoveMade(move);
   switch (move.Result) {
     case grNone:
       break;

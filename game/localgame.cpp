@@ -3,6 +3,7 @@
 // opponent behind TOpponent differs.
 #include <QTimer>
 
+#include "app/settings.h"
 #include "app/tform1.h"
 #include "engine/levels.h"
 #include "game/computeropponent.h"
@@ -17,7 +18,8 @@ namespace {
 // How long the hint's column stays marked on the board.
 constexpr int HintMarkMs = 2000;
 
-int LastLevel = 4;
+// The level the dialog proposes the first time.
+constexpr int FirstLevel = 4;
 
 }  // namespace
 
@@ -25,13 +27,13 @@ void TForm1::Computer1Click() {
   int level;
   bool computerBegins;
   {
-    TForm7 dialog(this, LastLevel);
+    TForm7 dialog(this, Settings::ComputerLevel(FirstLevel));
     if (dialog.exec() != QDialog::Accepted) return;
     level = dialog.Level();
     computerBegins = dialog.ComputerBegins();
   }
   if (!LeaveCurrentGame()) return;
-  LastLevel = level;
+  Settings::SetComputerLevel(level);
   auto computer = std::make_unique<TComputerOpponent>(*this, level);
   TComputerOpponent* engine = computer.get();
   StartLocalGame(std::move(computer), Text(":computername"));

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <optional>
 
+#include "app/settings.h"
 #include "app/tform1.h"
 #include "net/address.h"
 #include "net/discovery.h"
@@ -73,10 +74,17 @@ void TForm1::Connect1Click() {
   bool ok;
   {
     TForm2 dialog(this);
+    // What was typed the last time, the last run's included.
+    if (!Settings::Address().isEmpty()) {
+      dialog.Edit1->setText(Settings::Address());
+      dialog.Edit1->selectAll();  // typing replaces it
+    }
+    if (!Settings::Port().isEmpty()) dialog.NumberEdit1->setText(Settings::Port());
     ok = dialog.exec() == QDialog::Accepted;
     if (ok) {
       AddressText = dialog.Edit1->text();
       PortText = dialog.NumberEdit1->text();
+      Settings::SetAddress(AddressText, PortText);
     }
   }
   if (ok) DoConnect();
@@ -87,8 +95,12 @@ void TForm1::Listen1Click() {
   bool ok;
   {
     TForm3 dialog(this);
+    if (!Settings::ListenPort().isEmpty()) dialog.NumberEdit1->setText(Settings::ListenPort());
     ok = dialog.exec() == QDialog::Accepted;
-    if (ok) PortText = dialog.NumberEdit1->text();
+    if (ok) {
+      PortText = dialog.NumberEdit1->text();
+      Settings::SetListenPort(PortText);
+    }
   }
   if (ok) DoListen();
 }

@@ -1,5 +1,7 @@
 #include "platform/vclwidgets.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -28,7 +30,34 @@ void TPaintBox::mousePressEvent(QMouseEvent* event) {
 // A double-click is a second press as far as the board is concerned.
 void TPaintBox::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
 
+namespace {
+
+// The status bar as a screen reader reads it: its panels' texts, in order.
+class TStatusBarAccessible : public QAccessibleWidget {
+ public:
+  explicit TStatusBarAccessible(TStatusBar* bar) : QAccessibleWidget(bar, QAccessible::StatusBar), bar_(bar) {}
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+    QStringList texts;
+    for (const TStatusPanel& panel : bar_->Panels)
+      if (!panel.Text.isEmpty()) texts << panel.Text;
+    return texts.join(QStringLiteral("; "));
+  }
+
+ private:
+  TStatusBar* bar_;
+};
+
+QAccessibleInterface* statusBarFactory(const QString&, QObject* object) {
+  if (auto* bar = qobject_cast<TStatusBar*>(object)) return new TStatusBarAccessible(bar);
+  return nullptr;
+}
+
+}  // namespace
+
 TStatusBar::TStatusBar(QWidget* parent) : QStatusBar(parent) {
+  static const bool accessible = (QAccessible::installFactory(statusBarFactory), true);
+  (void)accessible;
   setSizeGripEnabled(false);
   setFixedHeight(19);
 }
@@ -36,6 +65,11 @@ TStatusBar::TStatusBar(QWidget* parent) : QStatusBar(parent) {
 void TStatusBar::SetPanelText(std::size_t index, const QString& text) {
   if (index >= Panels.size() || Panels[index].Text == text) return;
   Panels[index].Text = text;
+  // A screen reader hears every new line: the bar's accessible name is its text.
+  if (QAccessible::isActive()) {
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+  }
   update();
 }
 

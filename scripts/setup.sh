@@ -9,6 +9,7 @@ packages=(
   netbase fonts-dejavu-core python3
   desktop-file-utils appstream dpkg-dev file
   libavahi-client-dev libdbus-1-dev avahi-daemon dbus-daemon iproute2
+  dbus-bin at-spi2-core python3-dbus
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -59,7 +59,7 @@ class TestMainWindow : public QObject {
       for (QAction* a : top->menu()->actions()) texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
     }
     QCOMPARE(texts, (QStringList{"&Spel", "&Nieuw", "Tegen de &computer...", "T&wee spelers op deze computer", "T&ip",
-                                 "-", "S&toppen", "&Verbinding", "&Verbinden...",
+                                 "&Animatie", "-", "S&toppen", "&Verbinding", "&Verbinden...",
                                  "&Verbinding verbreken", "&Zoeken...", "&Stop met zoeken", "&Help", "&Overt..."}));
     for (QAction* a : f->findChildren<QAction*>()) QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->text()));
     QCOMPARE(f->windowTitle(), QStringLiteral("Vierkolom"));

@@ -12,7 +12,9 @@ if(VK_XVFB AND VK_XDOTOOL AND VK_IMPORT AND VK_CONVERT AND VK_PYTHON3)
            COMMAND ${CMAKE_CURRENT_LIST_DIR}/two_copies.sh $<TARGET_FILE:vierkolom> ${CMAKE_BINARY_DIR}/e2e)
   add_test(NAME e2e.chatpane
            COMMAND ${CMAKE_CURRENT_LIST_DIR}/chat_pane.sh $<TARGET_FILE:vierkolom> ${CMAKE_BINARY_DIR}/e2e)
+  add_test(NAME e2e.languages
+           COMMAND ${CMAKE_CURRENT_LIST_DIR}/languages.sh $<TARGET_FILE:vierkolom> ${CMAKE_BINARY_DIR}/e2e)
   # One at a time: two servers that look for a free display number at the
   # same moment can leave a copy unable to connect to its own.
-  set_tests_properties(e2e.twocopies e2e.chatpane PROPERTIES TIMEOUT 180 LABELS e2e RESOURCE_LOCK vk_xvfb_display)
+  set_tests_properties(e2e.twocopies e2e.chatpane e2e.languages PROPERTIES TIMEOUT 180 LABELS e2e RESOURCE_LOCK vk_xvfb_display)
 endif()

@@ -4,6 +4,9 @@
     scenarios.py twocopies  <vierkolom> <out-dir>     two copies connect, win, play again, chat, part
     scenarios.py chatpane   <vierkolom> <out-dir>     the chat pane's resize bar and the About box
     scenarios.py screenshot <vierkolom> <picture.png> two copies mid-game, side by side
+    scenarios.py languages  <vierkolom> <out-dir>     an English and a Dutch copy, a game with mouse and keys,
+                                                      the column marker; leaves window-en.png, window-nl.png
+                                                      and column-marker.png in the output folder
 
 Every stage leaves a screenshot in the output folder. Exits 1 with the reason
 on the first check that fails.
@@ -15,7 +18,7 @@ import tempfile
 from pathlib import Path
 
 sys.dont_write_bytecode = True  # the driver beside this file is imported; no bytecode in the source tree
-from vkdriver import BLUE, PANE_WIDTH, RED, YELLOW, Failure, Session, free_port, wait_until
+from vkdriver import BLUE, PANE_WIDTH, RED, WHITE, YELLOW, Failure, Session, free_port, wait_until
 
 HAND = Path(__file__).resolve().parents[2] / "app" / "cursors" / "hand.png"
 
@@ -31,12 +34,12 @@ WIN_LINE = ((1, 1), (1, 4))
 SECOND_GAME = [("Anna", 4, 1), ("Bob", 3, 1), ("Anna", 4, 2), ("Bob", 4, 3), ("Anna", 5, 1)]
 
 
-def connected_pair(s, left, top, gap):
+def connected_pair(s, left, top, gap, langs=("nl", "nl"), desktops=(None, None)):
     """Anna searches, Bob connects to her: both past their name prompts, side
     by side with gap pixels between them, their chat logs greeting each other."""
-    anna = s.player("Anna")
+    anna = s.player("Anna", langs[0], desktops[0])
     anna.main.move(left, top)
-    bob = s.player("Bob")
+    bob = s.player("Bob", langs[1], desktops[1])
     # Without a window manager both would open in the same place, the middle of the screen.
     bob.main.move(left + anna.main.geometry()[2] + gap, top)
     s.shot("names")
@@ -278,8 +281,78 @@ def screenshot(binary, picture):
         print(f"wrote {picture}")
 
 
+def marker_pixels(image, player, c):
+    """The white pixels in the strips either side of column c, where the
+    column marker's outline runs and the board is blue at rest."""
+    b = player.board(image)
+    left, _, right, _ = b.box(c, 1)
+    xs = (left - 3, right + 1)
+    return sum(image.pixel(x, y) == WHITE for x in xs for y in range(b.top + 20, b.top + b.height - 20))
+
+
+def key_move(s, players, name, keys, c, r):
+    """The mover's keys drop a piece into cell (c, r) of both boards; the
+    mover's marker stays over column c, and the strips it covers are not
+    board to check."""
+    mover = next(p for p in players if p.name == name)
+    other = next(p for p in players if p is not mover)
+    mover.main.keys(*keys)
+    mover.expected[(c, r)] = YELLOW
+    other.expected[(c, r)] = RED
+
+    def problems(image):
+        b = mover.board(image)
+        left, _, right, _ = b.box(c, 1)
+        marker = [(left - 5, b.top, 5, b.height), (right, b.top, 5, b.height)]
+        return (mover.board(image).problems(image, mover.expected, mover.name, hidden=marker) +
+                other.board(image).problems(image, other.expected, other.name) +
+                ([] if marker_pixels(image, mover, c) > 100 else [f"no marker over {name}'s column {c}"]))
+    s.wait_screen(f"{name}'s key move into column {c} on both boards", problems)
+
+
+def languages(binary, out_dir):
+    """Anna plays in English, Bob in Dutch: the same game on both boards, moves
+    by mouse and by keys, each window in its own language, chat as typed. No
+    --lang: Anna's desktop is German, which the program does not speak, so
+    she gets English; Bob's is Dutch."""
+    margin = 12
+    with Session(binary, out_dir, 1280, 600, "languages") as s:
+        s.display.paint_background((0x4A, 0x52, 0x5E))
+        anna, bob = connected_pair(s, margin, margin, margin, ("en", "nl"),
+                                   ({"LANG": "de_DE.UTF-8"}, {"LANGUAGE": "nl", "LANG": "nl_NL.UTF-8"}))
+        players = [anna, bob]
+        play(s, players, SHORT_GAME)
+        # Anna takes the keys: from the chat input, Tab reaches the board and
+        # shows the marker over the column she last clicked; two steps right.
+        x, y = anna.chat_input_point(s.display.grab())
+        anna.click(x, y)
+        anna.main.keys("Tab", "Right", "Right")
+        s.wait_screen("the column marker on Anna's board over column 6",
+                      lambda image: [] if marker_pixels(image, anna, 6) > 100 else ["no marker over column 6"])
+        image = s.shot("marker")
+        if marker_pixels(image, bob, 4) or marker_pixels(image, anna, 4):
+            raise Failure("a marker shows where no board has the keys from the keyboard")
+        ax, ay, aw, ah = anna.main.geometry()
+        image.crop(ax, ay, aw, ah).save(Path(out_dir) / "column-marker.png", s.display.env)
+        key_move(s, players, "Anna", ["Return"], 6, 1)
+        # Bob's board has had the keys since his last click: a digit drops there.
+        key_move(s, players, "Bob", ["3"], 3, 2)
+        chat(s, anna, bob, "Hello Bob, good luck!")
+        chat(s, bob, anna, "Dank je, Anna. Jij ook!")
+        image = s.shot("languages")
+        if marker_pixels(image, anna, 6):
+            raise Failure("Anna's marker still shows while her chat input has the keys")
+        for p, picture in ((anna, "window-en.png"), (bob, "window-nl.png")):
+            x0, y0, w, h = p.main.geometry()
+            image.crop(x0, y0, w, h).save(Path(out_dir) / picture, s.display.env)
+        bob.quit()
+        anna.main.keys("alt+g", "x")  # Game, Exit
+        if anna.proc.wait(15) != 0:
+            raise Failure("Anna's English copy did not end cleanly by Game, Exit")
+
+
 def main(argv):
-    scenarios = {"twocopies": two_copies, "chatpane": chat_pane, "screenshot": screenshot}
+    scenarios = {"twocopies": two_copies, "chatpane": chat_pane, "screenshot": screenshot, "languages": languages}
     if len(argv) != 4 or argv[1] not in scenarios:
         sys.exit(__doc__)
     try:

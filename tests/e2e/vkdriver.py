@@ -16,6 +16,7 @@ import select
 import signal
 import socket
 import subprocess
+import tempfile
 import time
 from pathlib import Path
 
@@ -156,11 +157,14 @@ class Display:
         finally:
             os.close(read_end)
         self.name = ":" + number.decode().strip()
-        self.env = dict(os.environ, DISPLAY=self.name, QT_QPA_PLATFORM="xcb")
+        # What the copies remember stays with this display, never in the user's config.
+        self.config = tempfile.TemporaryDirectory(prefix="vk-config-")
+        self.env = dict(os.environ, DISPLAY=self.name, QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=self.config.name)
         self.env.pop("WAYLAND_DISPLAY", None)
         self._xlib = None
 
     def close(self):
+        self.config.cleanup()
         if self._xlib:
             self._xlib.XCloseDisplay(self._dpy)
             self._xlib = None
@@ -377,15 +381,33 @@ class Board:
 class Player:
     """One copy of the program, from its name prompt on."""
 
-    def __init__(self, display, binary, name, log_path):
+    # What the player reads and presses, in each language the program speaks:
+    # window titles and the menu keys of Zoeken/Listen and Verbinden/Connect.
+    WORDS = {
+        "nl": {"prompt": "Naam", "listen": ("alt+v", "z"), "listen dialog": "Zoeken",
+               "connect": ("alt+v", "Return"), "connect dialog": "Verbinden..."},
+        "en": {"prompt": "Name", "listen": ("alt+c", "l"), "listen dialog": "Listen",
+               "connect": ("alt+c", "c"), "connect dialog": "Connect..."},
+    }
+
+    def __init__(self, display, binary, name, log_path, lang="nl", desktop=None):
+        """lang: the language the copy is to speak. Without desktop it is asked
+        for with --lang; with it, only the desktop's language variables in
+        desktop (as LANG) choose, as when a player starts the program."""
         self.display, self.name, self.log_path = display, name, log_path
+        self.words = self.WORDS[lang]
+        args, env = [binary, "--lang", lang], display.env
+        if desktop is not None:
+            args = [binary]
+            env = {k: v for k, v in env.items() if k not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG")}
+            env.update(desktop)
         with open(self.log_path, "wb") as log:
-            self.proc = subprocess.Popen([binary], env=display.env, stdin=subprocess.DEVNULL, stdout=log,
+            self.proc = subprocess.Popen(args, env=env, stdin=subprocess.DEVNULL, stdout=log,
                                          stderr=subprocess.STDOUT, preexec_fn=_end_with_parent)
         # The colours this player's board should show, by cell.
         self.expected = {}
         self.main = None
-        prompt = self.window("Naam")
+        prompt = self.window(self.words["prompt"])
         prompt.keys("ctrl+a")
         prompt.type(name)
         prompt.keys("Return")
@@ -474,8 +496,8 @@ class Player:
         self.main.keys("Return")
 
     def listen(self, port):
-        self.main.keys("alt+v", "z")
-        dialog = self.window("Zoeken")
+        self.main.keys(*self.words["listen"])
+        dialog = self.window(self.words["listen dialog"])
         dialog.keys("ctrl+a")
         dialog.type(str(port))
         dialog.keys("Return")
@@ -485,8 +507,8 @@ class Player:
         # Verbinden... is the menu's first entry, highlighted when the menu
         # opens by its key; its V is shared with Verbinding verbreken, so that
         # letter would only move the highlight.
-        self.main.keys("alt+v", "Return")
-        dialog = self.window("Verbinden...")
+        self.main.keys(*self.words["connect"])
+        dialog = self.window(self.words["connect dialog"])
         dialog.type(address)
         dialog.keys("Tab")  # the port field selects its text when tabbed into
         dialog.type(str(port))
@@ -556,8 +578,8 @@ class Session:
                 p.stop()
             self.display.close()
 
-    def player(self, name):
-        p = Player(self.display, self.binary, name, self.out_dir / f"{self.prefix}-{name}.log")
+    def player(self, name, lang="nl", desktop=None):
+        p = Player(self.display, self.binary, name, self.out_dir / f"{self.prefix}-{name}.log", lang, desktop)
         self.players.append(p)
         return p
 

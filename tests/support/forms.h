@@ -8,7 +8,12 @@
 #include "app/tform1.h"
 #include "modal.h"
 
+// Empties the test's own config folder (tests/support/testenv.cpp): each
+// window made below starts as on a first run, whatever a test before chose.
+void ForgetSettings();
+
 inline std::unique_ptr<TForm1> MakeForm(ModalAnswerer&, const QString& name = QStringLiteral("Speler")) {
+  ForgetSettings();
   const auto prompt = TForm1::NamePrompt;
   TForm1::NamePrompt = [name](QWidget*) { return name; };
   auto form = std::make_unique<TForm1>();

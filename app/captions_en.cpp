@@ -1,0 +1,118 @@
+// The English texts: one entry for every key of the Dutch catalog, in the
+// same order, so a new key is translated next to where its Dutch text went in.
+// The catalog, not Qt's .ts files: the windows already carry keys, not source
+// texts, and a key with the window and the control that share it (":byline" on
+// two labels) is the catalog's own addressing; lupdate could not find texts in
+// a table, and lrelease would be a second build tool for the same two columns.
+// Menu access letters are unique within each menu, as in Dutch.
+#include "app/about.h"
+#include "app/catalog.h"
+
+namespace {
+
+const CatalogEntry kEnglish[] = {
+    {"TForm1", ":apptitle", nullptr, "Vierkolom"},
+    {"TForm1", ":game", nullptr, "&Game"},
+    {"TForm1", ":new", nullptr, "&New"},
+    {"TForm1", ":exit", nullptr, "E&xit"},
+    {"TForm1", ":connection", nullptr, "&Connection"},
+    {"TForm1", ":connect", nullptr, "&Connect..."},
+    {"TForm1", ":disconnect", nullptr, "&Disconnect"},
+    {"TForm1", ":listen", nullptr, "&Listen..."},
+    {"TForm1", ":stoplistening", nullptr, "&Stop listening"},
+    {"TForm1", ":help", nullptr, "&Help"},
+    {"TForm1", ":about", nullptr, "&About..."},
+    {"TForm1", ":animation", nullptr, "&Animation"},
+
+    {"TForm1", ":status.notconnected", nullptr, "Status: Not connected"},
+    {"TForm1", ":status.connected", nullptr, "Status: Connected to %1 on port %2 - %3"},
+    {"TForm1", ":status.connecting", nullptr, "Status: Waiting for the connection"},
+    {"TForm1", ":status.listening", nullptr, "Status: Waiting for a player: %1 (%2) on port %3"},
+    {"TForm1", ":game.none", nullptr, "No game"},
+    {"TForm1", ":game.stopped", nullptr, "Game stopped"},
+    {"TForm1", ":game.ownturn", nullptr, "Your move"},
+    // Not "%1's": names ending in s read better this way.
+    {"TForm1", ":game.opponentturn", nullptr, "%1 to move"},
+    {"TForm1", ":score", nullptr, "%1 %2 - %3 %4"},
+    {"TForm1", ":nobody", nullptr, "nobody"},
+
+    {"TForm1", ":log.chat", nullptr, "%1: %2"},
+    {"TForm1", ":log.quit", nullptr, ":: %1 has left"},
+    {"TForm1", ":log.named", nullptr, ":: You are now connected to %1"},
+    {"TForm1", ":log.draw", nullptr, ":: Draw"},
+
+    {"TForm1", ":won", nullptr, "You have won"},
+    {"TForm1", ":lost", nullptr, "You have lost"},
+    {"TForm1", ":ask.stopgame", nullptr, "Are you sure you want to stop the current game?"},
+    {"TForm1", ":err.noport", nullptr, "No port given"},
+    {"TForm1", ":err.noaddress", nullptr, "No address given"},
+    {"TForm1", ":err.nohost", nullptr, "Cannot find the host"},
+    {"TForm1", ":err.portinuse", nullptr, "That port is already in use. Try listening on another port"},
+    {"TForm1", ":err.startup", nullptr, "Unable to perform WSAStartup"},
+    {"TForm1", ":err.cleanup", nullptr, "Unable to perform WSACleanup"},
+    {"TForm1", ":err.accept", nullptr, "Unable to accept connection"},
+    {"TForm1", ":err.notinteger", nullptr, "'%1' is not a valid integer value."},
+    {"TForm1", ":box.winsock", nullptr, "Winsock Error"},
+
+    {"TForm1", ":call.connectsocket", nullptr, "Connect(Socket)"},
+    {"TForm1", ":call.connectselect", nullptr, "Connect(WSAASyncSelect)"},
+    {"TForm1", ":call.connect", nullptr, "Connect(Connect)"},
+    {"TForm1", ":call.listensocket", nullptr, "Listen(Socket)"},
+    {"TForm1", ":call.bind", nullptr, "Listen(Bind)"},
+    {"TForm1", ":call.listen", nullptr, "Listen(Listen)"},
+    // Kept as the Dutch edition has it: players quote the box as it reads.
+    {"TForm1", ":call.listenselect", nullptr, "Liten(WSAASyncSelect)"},
+    {"TForm1", ":call.close", nullptr, "Disconnect (closesocket)"},
+
+    {"TForm1", ":a11y.board", nullptr, "Board"},
+    {"TForm1", ":a11y.boardhelp", nullptr, "Digits 1 to 7, or arrows and Enter: drop a piece"},
+    {"TForm1", ":a11y.column", nullptr, "column %1"},
+    {"TForm1", ":a11y.cell", nullptr, "column %1, row %2: %3"},
+    {"TForm1", ":a11y.empty", nullptr, "empty"},
+    {"TForm1", ":a11y.own", nullptr, "yellow"},
+    {"TForm1", ":a11y.opponent", nullptr, "red"},
+    {"TForm1", ":a11y.full", nullptr, "full"},
+    {"TForm1", ":a11y.chatlog", nullptr, "Chat messages"},
+    {"TForm1", ":a11y.chatinput", nullptr, "Chat message"},
+    {"TForm1", ":a11y.status", nullptr, "Status"},
+    {"TForm1", ":say.ownmove", nullptr, "You: column %1, row %2"},
+    {"TForm1", ":say.opponentmove", nullptr, "%1: column %2, row %3"},
+    {"TForm1", ":say.draw", nullptr, "Draw"},
+    {"TForm1", ":say.newgame", nullptr, "New game"},
+
+    {"TForm2", ":connect", nullptr, "Connect..."},
+    {"TForm2", ":address", nullptr, "Address:"},
+    {"TForm2", ":port", nullptr, "Port:"},
+    {"TForm2", ":ok", nullptr, "OK"},
+    {"TForm2", ":cancel", nullptr, "Cancel"},
+
+    {"TForm3", ":listen", nullptr, "Listen"},
+    {"TForm3", ":port", nullptr, "Port:"},
+    {"TForm3", ":ok", nullptr, "OK"},
+    {"TForm3", ":cancel", nullptr, "Cancel"},
+
+    {"TForm4", ":name", nullptr, "Name"},
+    {"TForm4", ":prompt", nullptr, "Enter your name:"},
+    {"TForm4", ":player", nullptr, "Player"},
+    {"TForm4", ":ok", nullptr, "OK"},
+
+    {"TForm5", ":play_again", nullptr, "Play again"},
+    {"TForm5", ":message", nullptr, ""},
+    {"TForm5", ":again", nullptr, "Play again"},
+    {"TForm5", ":quit", nullptr, "Disconnect"},
+
+    {"TForm6", ":about", nullptr, "About Vierkolom"},
+    {"TForm6", ":application", nullptr, "Vierkolom (English version)"},
+    {"TForm6", ":heading", nullptr, "%1 (%2)"},
+    {"TForm6", ":edition", nullptr, "English version"},
+    {"TForm6", ":copyright", nullptr, "\xC2\xA9 2026 Vierkolom project"},
+    {"TForm6", ":byline", "Label3", "Program: Vierkolom team"},
+    {"TForm6", ":web", "Label4", AboutProgrammerUrl},
+    {"TForm6", ":byline", "Label5", "Translation: Vierkolom team"},
+    {"TForm6", ":web", "Label6", AboutTranslatorUrl},
+    {"TForm6", ":ok", nullptr, "OK"},
+};
+
+}  // namespace
+
+std::span<const CatalogEntry> EnglishCatalog() { return kEnglish; }

@@ -1,0 +1,86 @@
+// The board for players without a mouse or without sight: keys that drop
+// pieces, the column marker that shows while the board has keyboard focus,
+// pieces that fall into place, and what a screen reader hears. It watches the
+// window's paint box and adds to its picture; the board at rest is painted by
+// TForm1::PaintBox1Paint alone.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "game/match.h"
+
+class QAction;
+class QPainter;
+class QVariantAnimation;
+class QWidget;
+class TForm1;
+
+class TBoardAccess : public QObject {
+  Q_OBJECT
+
+ public:
+  // The form's paint box and its animation item must exist.
+  explicit TBoardAccess(TForm1& form);
+  ~TBoardAccess() override;
+
+  // The object that serves the board widget, if any: for its accessible interface.
+  static TBoardAccess* For(const QWidget* board);
+
+  // After every move that MoveMade took, once the opponent has been told: the
+  // piece starts to fall and the move and its result are announced.
+  void MoveMade(const TMoveOutcome& move);
+  // The board was emptied for a new game, whoever started it.
+  void BoardCleared();
+
+  // The column the marker stands on (1..7) and whether it is on the screen.
+  int MarkerColumn() const { return marker_; }
+  bool MarkerShown() const;
+  // A piece is falling.
+  bool Falling() const;
+  // Whether pieces fall; the menu item and the remembered setting follow it.
+  bool AnimationOn() const { return animate_; }
+  void SetAnimation(bool on);
+
+  // The news of the last move, for a screen reader: the move, then the
+  // turn or the result. The board's accessible description.
+  QString LastAnnouncement() const;
+
+  // What a screen reader reads for a column and a cell.
+  QString ColumnName(int c) const;
+  QString CellName(int c, int r) const;
+  bool ColumnFull(int c) const;
+  // The lowest empty row of column c; 0 when it is full.
+  int LowestEmptyRow(int c) const;
+
+  TForm1& Form;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool keyPress(int key, Qt::KeyboardModifiers modifiers);
+  void moveMarker(int column);
+  void drop(int column);
+  void paintAbove(QPainter& canvas);
+  void updateColumn(int c);
+  // Tells a screen reader, if one listens, that there is news.
+  void tell();
+
+  int marker_ = 4;
+  // Shown after keyboard use; a click gives the board focus without it, so a
+  // mouse player's board looks as it always did.
+  bool keyboardUsed_ = false;
+  bool animate_ = true;
+  QVariantAnimation* fall_ = nullptr;
+  int fallColumn_ = 0;
+  int fallRow_ = 0;
+  int32_t fallCell_ = 0;
+  // The last move and what followed it, as they were then.
+  struct News {
+    TMoveOutcome move;
+    bool newGame = false;
+    TGameState state = gsNoGame;
+    QString opponent;
+  } news_;
+};
