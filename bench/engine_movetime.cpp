@@ -2,12 +2,18 @@
 // window plays them: one Solver per computer player kept from move to move and
 // game to game, the opening book compiled in, the default table size.
 //
-//   engine_movetime [GAMES] [SEED]
+//   engine_movetime [GAMES] [SEED] [OPENING-PLIES]
 //
 // Plays GAMES games (default 50) of each kind: the perfect level as first and
 // as second player against a random player, and the perfect level against
 // itself. Prints, per kind, the number of timed moves, the median, p99 and
-// maximum time, and the position of the slowest move.
+// maximum time, and the position of the slowest move; then the slowest move
+// at each number of stones on the board.
+//
+// With OPENING-PLIES, level 5 plays that many moves for both sides first
+// (untimed), so that the perfect level starts from varied, fairly balanced
+// positions at that depth: how slow live search is there tells how deep the
+// opening book must reach.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -27,12 +33,15 @@ struct Timed {
   std::string moves;
 };
 
+int openingPlies = 0;
+Player opener(5, TranspositionTable::kMinBytes);
+
 // Plays one game; times the moves of the players whose level is perfect.
 void PlayGame(Player& first, Player& second, uint64_t seed, std::vector<Timed>& times) {
   Position p;
   std::string moves;
   while (!p.IsOver()) {
-    Player& mover = p.FirstPlayerToMove() ? first : second;
+    Player& mover = p.MovesPlayed() < openingPlies ? opener : p.FirstPlayerToMove() ? first : second;
     const auto start = std::chrono::steady_clock::now();
     const int column = mover.Move(p, seed);
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -50,11 +59,24 @@ void Report(const char* kind, std::vector<Timed> times) {
   std::fflush(stdout);
 }
 
+void ReportByPly(const std::vector<Timed>& times) {
+  std::vector<double> slowest(kCells + 1, -1);
+  std::vector<int> count(kCells + 1, 0);
+  for (const Timed& t : times) {
+    slowest[t.moves.size()] = std::max(slowest[t.moves.size()], t.ms);
+    ++count[t.moves.size()];
+  }
+  std::printf("stones  moves  slowest (ms)\n");
+  for (int ply = 0; ply <= kCells; ++ply)
+    if (count[ply]) std::printf("%6d %6d %13.3f\n", ply, count[ply], slowest[ply]);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const int games = argc > 1 ? std::atoi(argv[1]) : 50;
   const uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
+  openingPlies = argc > 3 ? std::atoi(argv[3]) : 0;
   Player perfect(kPerfectLevel), perfectToo(kPerfectLevel), random(enginebench::kRandomPlayer);
   std::vector<Timed> first, second, self;
   for (int g = 0; g < games; ++g) {
@@ -70,5 +92,6 @@ int main(int argc, char** argv) {
   all.insert(all.end(), second.begin(), second.end());
   all.insert(all.end(), self.begin(), self.end());
   Report("all", all);
+  ReportByPly(all);
   return 0;
 }
