@@ -7,8 +7,9 @@
 // Plays GAMES games (default 50) of each kind: the perfect level as first and
 // as second player against a random player, and the perfect level against
 // itself. Prints, per kind, the number of timed moves, the median, p99 and
-// maximum time, and the position of the slowest move; then the slowest move
-// at each number of stones on the board.
+// maximum time, wall clock and the thread's CPU time (the machine may be busy
+// with other work), and the position of the slowest move; then the slowest
+// move at each number of stones on the board.
 //
 // With OPENING-PLIES, level 5 plays that many moves for both sides first
 // (untimed), so that the perfect level starts from varied, fairly balanced
@@ -18,6 +19,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -29,9 +31,16 @@ using enginebench::Player;
 namespace {
 
 struct Timed {
-  double ms;
+  double ms;     // wall clock
+  double cpuMs;  // this thread's CPU time: what the move costs on an idle machine
   std::string moves;
 };
+
+double ThreadCpuMs() {
+  timespec t;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return 1e3 * double(t.tv_sec) + double(t.tv_nsec) / 1e6;
+}
 
 int openingPlies = 0;
 Player opener(5, TranspositionTable::kMinBytes);
@@ -43,32 +52,47 @@ void PlayGame(Player& first, Player& second, uint64_t seed, std::vector<Timed>& 
   while (!p.IsOver()) {
     Player& mover = p.MovesPlayed() < openingPlies ? opener : p.FirstPlayerToMove() ? first : second;
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ThreadCpuMs();
     const int column = mover.Move(p, seed);
+    const double cpuMs = ThreadCpuMs() - cpuStart;
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    if (mover.level() == kPerfectLevel) times.push_back({ms, moves});
+    if (mover.level() == kPerfectLevel) times.push_back({ms, cpuMs, moves});
     p.Play(column);
     moves += char('0' + column);
   }
 }
 
-void Report(const char* kind, std::vector<Timed> times) {
-  std::sort(times.begin(), times.end(), [](const Timed& a, const Timed& b) { return a.ms < b.ms; });
-  const auto at = [&](double q) { return times[std::min(times.size() - 1, size_t(q * double(times.size())))].ms; };
-  std::printf("%-28s moves %6zu  median %8.3f ms  p99 %8.3f ms  max %8.3f ms  slowest at \"%s\"\n", kind,
-              times.size(), at(0.5), at(0.99), times.back().ms, times.back().moves.c_str());
+double Quantile(std::vector<double> v, double q) {
+  std::sort(v.begin(), v.end());
+  return v[std::min(v.size() - 1, size_t(q * double(v.size())))];
+}
+
+void Report(const char* kind, const std::vector<Timed>& times) {
+  std::vector<double> wall, cpu;
+  const Timed* slowest = &times.front();
+  for (const Timed& t : times) {
+    wall.push_back(t.ms);
+    cpu.push_back(t.cpuMs);
+    if (t.cpuMs > slowest->cpuMs) slowest = &t;
+  }
+  std::printf("%-24s moves %4zu  wall: median %7.3f p99 %8.1f max %8.1f ms  cpu: p99 %8.1f max %8.1f ms  slowest \"%s\"\n",
+              kind, times.size(), Quantile(wall, 0.5), Quantile(wall, 0.99), Quantile(wall, 1), Quantile(cpu, 0.99),
+              Quantile(cpu, 1), slowest->moves.c_str());
   std::fflush(stdout);
 }
 
 void ReportByPly(const std::vector<Timed>& times) {
-  std::vector<double> slowest(kCells + 1, -1);
+  std::vector<double> wall(kCells + 1, -1), cpu(kCells + 1, -1);
   std::vector<int> count(kCells + 1, 0);
   for (const Timed& t : times) {
-    slowest[t.moves.size()] = std::max(slowest[t.moves.size()], t.ms);
-    ++count[t.moves.size()];
+    const size_t ply = t.moves.size();
+    wall[ply] = std::max(wall[ply], t.ms);
+    cpu[ply] = std::max(cpu[ply], t.cpuMs);
+    ++count[ply];
   }
-  std::printf("stones  moves  slowest (ms)\n");
+  std::printf("stones  moves  slowest wall (ms)  slowest cpu (ms)\n");
   for (int ply = 0; ply <= kCells; ++ply)
-    if (count[ply]) std::printf("%6d %6d %13.3f\n", ply, count[ply], slowest[ply]);
+    if (count[ply]) std::printf("%6d %6d %18.1f %17.1f\n", ply, count[ply], wall[ply], cpu[ply]);
 }
 
 }  // namespace
