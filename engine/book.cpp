@@ -40,6 +40,11 @@ const std::unordered_map<uint64_t, Entry>& Table() {
 
 }  // namespace
 
+bool BookExpands(const Position& p, int score) {
+  const Outcome o = DescribeScore(p, score);
+  return o.kind == Outcome::Draw || o.ownMoves > kQuickDecision;
+}
+
 ColumnSet MirrorColumns(ColumnSet columns) {
   ColumnSet m = 0;
   for (int c = 0; c < kColumns; ++c)
