@@ -110,7 +110,7 @@ int Solver::Search(const Position& p, int alpha, int beta) {
     if (-known.upper >= beta) {
       int column = ColumnOfBit(order[i]);
       if (mirrored) column = kColumns - 1 - column;
-      table_.Store(key, -known.upper, hi, column);
+      table_.Store(key, n, -known.upper, hi, column);
       return -known.upper;
     }
     if (-known.lower <= alpha) {
@@ -139,11 +139,11 @@ int Solver::Search(const Position& p, int alpha, int beta) {
   int bestColumn = ColumnOfBit(bestMove);
   if (mirrored) bestColumn = kColumns - 1 - bestColumn;
   if (best >= beta) {
-    table_.Store(key, best, hi, bestColumn);
+    table_.Store(key, n, best, hi, bestColumn);
   } else if (best > alphaIn) {
-    table_.Store(key, best, best, bestColumn);
+    table_.Store(key, n, best, best, bestColumn);
   } else {
-    table_.Store(key, lo, std::max(best, lo), bestColumn);
+    table_.Store(key, n, lo, std::max(best, lo), bestColumn);
   }
   return best;
 }

@@ -58,7 +58,7 @@ class TestSolveTool : public QObject {
   }
 
   void weakGivesTheSignOnly() {
-    const Run r = RunTool({"--weak", "--table-mb", "1"},
+    const Run r = RunTool({"--weak", "--table-mb", "2"},
                           {"67152117737262713366376314254", "1233722555341451114725221333", "52677675164321472411331752454"});
     QCOMPARE(r.exitCode, 0);
     QStringList signs;
@@ -114,7 +114,7 @@ class TestSolveTool : public QObject {
   void badOptions_data() {
     QTest::addColumn<QStringList>("args");
     QTest::newRow("unknown") << QStringList{"--fast"};
-    QTest::newRow("no table") << QStringList{"--table-mb", "0"};
+    QTest::newRow("table below 2 MiB") << QStringList{"--table-mb", "1"};
     QTest::newRow("table not a number") << QStringList{"--table-mb", "lots"};
     QTest::newRow("level 0") << QStringList{"--move", "0"};
     QTest::newRow("level 8") << QStringList{"--move", "8"};
