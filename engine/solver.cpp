@@ -33,7 +33,7 @@ int BestReachable(int stones, int need) {
 }
 
 // Columns in the order the search tries them when nothing else tells them apart:
-// the centre first, since it takes part in the most lines.
+// the centre first, since it lies on the most lines.
 // From this many stones on, the root asks "win or not?" before anything else.
 constexpr int kDrawProbeFrom = 26;
 // A probe that cost more nodes than this tells the root that the position is
