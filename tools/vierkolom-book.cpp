@@ -116,7 +116,12 @@ int main(int argc, char** argv) {
       const uint64_t key = n.position.CanonicalKey();
       auto it = known.byKey.find(key);
       if (it == known.byKey.end()) {
+        const auto searchStart = std::chrono::steady_clock::now();
+        solver.ResetNodes();
         const std::optional<Analysis> a = solver.Analyze(n.position);
+        std::cerr << "  " << (n.moves.empty() ? "(empty board)" : n.moves) << ": score " << a->score << ", "
+                  << solver.Nodes() << " nodes, "
+                  << std::chrono::duration<double>(std::chrono::steady_clock::now() - searchStart).count() << " s\n";
         const bool mirrored = key != n.position.Key();
         it = known.byKey.emplace(key, Analysis{a->score, mirrored ? MirrorColumns(a->best) : a->best}).first;
         out << FormatBookLine({n.moves, *a}) << "\n" << std::flush;
