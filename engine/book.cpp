@@ -1,7 +1,6 @@
 #include "engine/book.h"
 
 #include <charconv>
-#include <mutex>
 #include <unordered_map>
 
 namespace vk::engine {
