@@ -2,16 +2,24 @@
 // window plays them: one Solver per computer player kept from move to move and
 // game to game, the opening book compiled in, the default table size.
 //
-//   engine_movetime [GAMES] [SEED]
+//   engine_movetime [GAMES] [SEED] [OPENING-PLIES]
 //
 // Plays GAMES games (default 50) of each kind: the perfect level as first and
 // as second player against a random player, and the perfect level against
 // itself. Prints, per kind, the number of timed moves, the median, p99 and
-// maximum time, and the position of the slowest move.
+// maximum time, wall clock and the thread's CPU time (the machine may be busy
+// with other work), and the position of the slowest move; then the slowest
+// move at each number of stones on the board.
+//
+// With OPENING-PLIES, level 5 plays that many moves for both sides first
+// (untimed), so that the perfect level starts from varied, fairly balanced
+// positions at that depth: how slow live search is there tells how deep the
+// opening book must reach.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -23,31 +31,68 @@ using enginebench::Player;
 namespace {
 
 struct Timed {
-  double ms;
+  double ms;     // wall clock
+  double cpuMs;  // this thread's CPU time: what the move costs on an idle machine
   std::string moves;
 };
+
+double ThreadCpuMs() {
+  timespec t;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return 1e3 * double(t.tv_sec) + double(t.tv_nsec) / 1e6;
+}
+
+int openingPlies = 0;
+Player opener(5, TranspositionTable::kMinBytes);
 
 // Plays one game; times the moves of the players whose level is perfect.
 void PlayGame(Player& first, Player& second, uint64_t seed, std::vector<Timed>& times) {
   Position p;
   std::string moves;
   while (!p.IsOver()) {
-    Player& mover = p.FirstPlayerToMove() ? first : second;
+    Player& mover = p.MovesPlayed() < openingPlies ? opener : p.FirstPlayerToMove() ? first : second;
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ThreadCpuMs();
     const int column = mover.Move(p, seed);
+    const double cpuMs = ThreadCpuMs() - cpuStart;
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    if (mover.level() == kPerfectLevel) times.push_back({ms, moves});
+    if (mover.level() == kPerfectLevel) times.push_back({ms, cpuMs, moves});
     p.Play(column);
     moves += char('0' + column);
   }
 }
 
-void Report(const char* kind, std::vector<Timed> times) {
-  std::sort(times.begin(), times.end(), [](const Timed& a, const Timed& b) { return a.ms < b.ms; });
-  const auto at = [&](double q) { return times[std::min(times.size() - 1, size_t(q * double(times.size())))].ms; };
-  std::printf("%-28s moves %6zu  median %8.3f ms  p99 %8.3f ms  max %8.3f ms  slowest at \"%s\"\n", kind,
-              times.size(), at(0.5), at(0.99), times.back().ms, times.back().moves.c_str());
+double Quantile(std::vector<double> v, double q) {
+  std::sort(v.begin(), v.end());
+  return v[std::min(v.size() - 1, size_t(q * double(v.size())))];
+}
+
+void Report(const char* kind, const std::vector<Timed>& times) {
+  std::vector<double> wall, cpu;
+  const Timed* slowest = &times.front();
+  for (const Timed& t : times) {
+    wall.push_back(t.ms);
+    cpu.push_back(t.cpuMs);
+    if (t.cpuMs > slowest->cpuMs) slowest = &t;
+  }
+  std::printf("%-24s moves %4zu  wall: median %7.3f p99 %8.1f max %8.1f ms  cpu: p99 %8.1f max %8.1f ms  slowest \"%s\"\n",
+              kind, times.size(), Quantile(wall, 0.5), Quantile(wall, 0.99), Quantile(wall, 1), Quantile(cpu, 0.99),
+              Quantile(cpu, 1), slowest->moves.c_str());
   std::fflush(stdout);
+}
+
+void ReportByPly(const std::vector<Timed>& times) {
+  std::vector<double> wall(kCells + 1, -1), cpu(kCells + 1, -1);
+  std::vector<int> count(kCells + 1, 0);
+  for (const Timed& t : times) {
+    const size_t ply = t.moves.size();
+    wall[ply] = std::max(wall[ply], t.ms);
+    cpu[ply] = std::max(cpu[ply], t.cpuMs);
+    ++count[ply];
+  }
+  std::printf("stones  moves  slowest wall (ms)  slowest cpu (ms)\n");
+  for (int ply = 0; ply <= kCells; ++ply)
+    if (count[ply]) std::printf("%6d %6d %18.1f %17.1f\n", ply, count[ply], wall[ply], cpu[ply]);
 }
 
 }  // namespace
@@ -55,6 +100,7 @@ void Report(const char* kind, std::vector<Timed> times) {
 int main(int argc, char** argv) {
   const int games = argc > 1 ? std::atoi(argv[1]) : 50;
   const uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
+  openingPlies = argc > 3 ? std::atoi(argv[3]) : 0;
   Player perfect(kPerfectLevel), perfectToo(kPerfectLevel), random(enginebench::kRandomPlayer);
   std::vector<Timed> first, second, self;
   for (int g = 0; g < games; ++g) {
@@ -70,5 +116,6 @@ int main(int argc, char** argv) {
   all.insert(all.end(), second.begin(), second.end());
   all.insert(all.end(), self.begin(), self.end());
   Report("all", all);
+  ReportByPly(all);
   return 0;
 }

@@ -1,7 +1,6 @@
 #include "engine/book.h"
 
 #include <charconv>
-#include <mutex>
 #include <unordered_map>
 
 namespace vk::engine {
@@ -39,6 +38,11 @@ const std::unordered_map<uint64_t, Entry>& Table() {
 }
 
 }  // namespace
+
+bool BookExpands(const Position& p, int score) {
+  const Outcome o = DescribeScore(p, score);
+  return o.kind == Outcome::Draw || o.ownMoves > kQuickDecision;
+}
 
 ColumnSet MirrorColumns(ColumnSet columns) {
   ColumnSet m = 0;

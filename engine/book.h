@@ -2,6 +2,9 @@
 // computer is to move, made by tools/vierkolom-book and compiled into the
 // library (engine/book/opening.txt), so nothing is looked up at run time.
 //
+// It holds every such position up to a number of stones, below the
+// positions that are decided quickly (see BookExpands).
+//
 // A line of the book file is `score best moves`: the position's exact score,
 // the columns that keep it (digits, ascending) and the moves from the empty
 // board (none for the empty board itself), e.g. `-2 35 4453`.
@@ -24,6 +27,14 @@ struct BookLine {
 
 std::optional<BookLine> ParseBookLine(std::string_view line);
 std::string FormatBookLine(const BookLine& line);
+
+// Own moves within which a decided game is quick for the live solver.
+constexpr int kQuickDecision = 6;
+
+// Whether the book goes on below a position it holds: not when the game is
+// decided within kQuickDecision moves of the side to move, since the solver
+// finds such a short forced line, and every line after it, in moments.
+bool BookExpands(const Position& p, int score);
 
 // The compiled-in book; nothing when the position is not in it. Mirror images
 // of book positions are found too. Safe to call from any thread.

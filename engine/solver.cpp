@@ -33,7 +33,7 @@ int BestReachable(int stones, int need) {
 }
 
 // Columns in the order the search tries them when nothing else tells them apart:
-// the centre first, since it takes part in the most lines.
+// the centre first, since it lies on the most lines.
 // From this many stones on, the root asks "win or not?" before anything else.
 constexpr int kDrawProbeFrom = 26;
 // A probe that cost more nodes than this tells the root that the position is
@@ -110,7 +110,7 @@ int Solver::Search(const Position& p, int alpha, int beta) {
     if (-known.upper >= beta) {
       int column = ColumnOfBit(order[i]);
       if (mirrored) column = kColumns - 1 - column;
-      table_.Store(key, -known.upper, hi, column);
+      table_.Store(key, n, -known.upper, hi, column);
       return -known.upper;
     }
     if (-known.lower <= alpha) {
@@ -139,39 +139,46 @@ int Solver::Search(const Position& p, int alpha, int beta) {
   int bestColumn = ColumnOfBit(bestMove);
   if (mirrored) bestColumn = kColumns - 1 - bestColumn;
   if (best >= beta) {
-    table_.Store(key, best, hi, bestColumn);
+    table_.Store(key, n, best, hi, bestColumn);
   } else if (best > alphaIn) {
-    table_.Store(key, best, best, bestColumn);
+    table_.Store(key, n, best, best, bestColumn);
   } else {
-    table_.Store(key, lo, std::max(best, lo), bestColumn);
+    table_.Store(key, n, lo, std::max(best, lo), bestColumn);
   }
   return best;
 }
 
-std::optional<int> Solver::SolveWithin(const Position& p, bool signOnly, const std::atomic<bool>* stop) {
-  const auto answer = [signOnly](int score) { return signOnly ? (score > 0) - (score < 0) : score; };
-  if (p.IsOver()) return answer(ScoreOfFinished(p));
-  if (p.CanWinNow()) return answer(21 - p.OwnStones());
-  stop_ = stop;
+std::optional<Solver::Interval> Solver::Narrow(const Position& p, Goal goal, int pivot) {
   cancelled_ = false;
+  const auto done = [&](int lo, int hi) {
+    switch (goal) {
+      case Goal::Exact:
+        return lo == hi;
+      case Goal::Sign:
+        return lo == hi || lo > 0 || hi < 0;
+      case Goal::Above:
+        break;
+    }
+    return lo > pivot || hi <= pivot;
+  };
   int lo = -(kCells - p.MovesPlayed()) / 2;
   int hi = 20 - p.OwnStones();
   uint64_t lastProbeNodes = 0;
-  // The sign alone is known once the interval no longer holds scores of both signs.
-  while (lo < hi && !(signOnly && (lo > 0 || hi < 0))) {
+  while (!done(lo, hi)) {
     // A null window near the best or worst score the side could still reach
     // is cheap to prove or refute: it asks for a win within few moves, so its
     // tree is shallow. So deepen from both ends, one score at a time, always at
     // the end that needs the shallower proof, while that stays cheap. Then, or
-    // near the end of the game where most positions are draws, settle the sign
-    // first with one probe at 0.
+    // near the end of the game where most positions are draws, probe at the
+    // pivot: 0 for the sign, or the score a caller asks about.
     const int ownMovesToWin = hi > 0 ? 22 - hi - p.OwnStones() : kCells;
     const int theirMovesToWin = lo < 0 ? 22 + lo - (p.MovesPlayed() - p.OwnStones()) : kCells;
+    const bool straddles = (goal == Goal::Above ? lo <= pivot : lo < pivot) && pivot < hi;
     int probe;
-    if (signOnly && (lo == 0 || hi == 0))
+    if (goal == Goal::Sign && (lo == 0 || hi == 0))
       probe = lo == 0 ? 0 : -1;  // only "draw or not" is left to settle
-    else if (lo < 0 && hi > 0 && (p.MovesPlayed() >= kDrawProbeFrom || lastProbeNodes > kCheapProbeNodes))
-      probe = 0;
+    else if (straddles && (p.MovesPlayed() >= kDrawProbeFrom || lastProbeNodes > kCheapProbeNodes))
+      probe = pivot;
     else
       probe = ownMovesToWin <= theirMovesToWin ? hi - 1 : lo;
     const uint64_t before = nodes_;
@@ -181,23 +188,36 @@ std::optional<int> Solver::SolveWithin(const Position& p, bool signOnly, const s
     if (value <= probe) hi = value;
     else lo = value;
   }
-  return answer(lo);
+  return Interval{lo, hi};
+}
+
+std::optional<int> Solver::SolveWithin(const Position& p, Goal goal, const std::atomic<bool>* stop) {
+  const auto answer = [goal](int score) { return goal == Goal::Sign ? (score > 0) - (score < 0) : score; };
+  if (p.IsOver()) return answer(ScoreOfFinished(p));
+  if (p.CanWinNow()) return answer(21 - p.OwnStones());
+  stop_ = stop;
+  const std::optional<Interval> found = Narrow(p, goal, 0);
+  if (!found) return std::nullopt;
+  return answer(found->lo);
 }
 
 std::optional<int> Solver::Solve(const Position& p, const std::atomic<bool>* stop) {
-  return SolveWithin(p, false, stop);
+  return SolveWithin(p, Goal::Exact, stop);
 }
 
 std::optional<int> Solver::SolveWeak(const Position& p, const std::atomic<bool>* stop) {
-  return SolveWithin(p, true, stop);
+  return SolveWithin(p, Goal::Sign, stop);
 }
 
-bool Solver::MoveReaches(const Position& p, int column, int s) {
+std::optional<bool> Solver::MoveReaches(const Position& p, int column, int s) {
   Position child = p;
   child.Play(column);
   if (child.CanWinNow()) return -(21 - child.OwnStones()) >= s;
   if (child.IsFull()) return 0 >= s;
-  return -Search(child, -s, -s + 1) >= s;
+  // The move keeps s when the child's score, for the other side, is at most -s.
+  const std::optional<Interval> found = Narrow(child, Goal::Above, -s);
+  if (!found) return std::nullopt;
+  return found->hi <= -s;
 }
 
 std::optional<int> Solver::ScoreOfMove(const Position& p, int column, const std::atomic<bool>* stop) {
@@ -223,9 +243,9 @@ std::optional<Analysis> Solver::Analyze(const Position& p, const std::atomic<boo
   stop_ = stop;
   for (int c = 1; c <= kColumns; ++c) {
     if (!p.CanPlay(c)) continue;
-    const bool keeps = MoveReaches(p, c, a.score);
-    if (cancelled_) return std::nullopt;
-    if (keeps) a.best |= 1u << (c - 1);
+    const std::optional<bool> keeps = MoveReaches(p, c, a.score);
+    if (!keeps) return std::nullopt;
+    if (*keeps) a.best |= 1u << (c - 1);
   }
   return a;
 }

@@ -55,12 +55,21 @@ class Solver {
   size_t TableBytes() const { return table_.Bytes(); }
 
  private:
-  std::optional<int> SolveWithin(const Position& p, bool signOnly, const std::atomic<bool>* stop);
+  // What the root needs to know about a score: all of it, its sign, or only
+  // whether it is above a pivot.
+  enum class Goal { Exact, Sign, Above };
+  struct Interval {
+    int lo, hi;
+  };
+  std::optional<int> SolveWithin(const Position& p, Goal goal, const std::atomic<bool>* stop);
+  // Null-window probes at the root until the goal is met; nothing when
+  // cancelled. Precondition of Search for p, and stop_ set.
+  std::optional<Interval> Narrow(const Position& p, Goal goal, int pivot);
   // Fail-soft null- or narrow-window search. Precondition: the side to move
   // cannot win at once and the game is not over.
   int Search(const Position& p, int alpha, int beta);
-  // Does the move from p leave the value at least `s`? Precondition of Search for p.
-  bool MoveReaches(const Position& p, int column, int s);
+  // Does the move from p leave the value at least `s`? Nothing when cancelled.
+  std::optional<bool> MoveReaches(const Position& p, int column, int s);
 
   TranspositionTable table_;
   uint64_t nodes_ = 0;

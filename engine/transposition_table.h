@@ -1,10 +1,16 @@
 // Bounds on scores already searched, keyed by Position::CanonicalKey().
 //
 // An entry is 8 bytes: 32 bits of the key, a lower and an upper bound, the best
-// column found and the table's generation. Keys are below 2^49; multiplied by
-// an odd number modulo 2^49 they stay distinct, the top bits of the product
-// pick the slot and the low 32 bits are kept. With at least 2^17 slots those
-// two cover all 49 bits, so a matching entry is never another position's.
+// column found, the number of stones and the table's generation. Keys are
+// below 2^49; multiplied by an odd number modulo 2^49 they stay distinct, the
+// top bits of the product pick a bucket of two entries and the low 32 bits are
+// kept. With at least 2^17 buckets those two cover all 49 bits, so a matching
+// entry is never another position's.
+//
+// Of the two entries of a bucket, the first keeps the position nearest the
+// root (fewest stones: its subtree cost the most to search), the second the
+// latest of the others, so that a deep search does not flush what the top of
+// its tree learnt.
 #pragma once
 
 #include <cstddef>
@@ -22,30 +28,46 @@ class TranspositionTable {
   };
 
   static constexpr size_t kEntryBytes = 8;
-  static constexpr size_t kMinBytes = size_t{1} << 20;  // 2^17 slots
+  static constexpr size_t kMinBytes = size_t{2} << 20;  // 2^17 buckets of two
 
   // Uses the largest power of two not above `bytes` (at least kMinBytes).
   explicit TranspositionTable(size_t bytes);
 
   bool Probe(uint64_t key, Bounds& out) const {
     key = Mix(key);
-    const Entry& e = slots_[key >> shift_];
-    if (e.generation != generation_ || e.check != static_cast<uint32_t>(key)) return false;
-    out = {e.lower, e.upper, e.column - 1};
-    return true;
+    const Entry* bucket = &slots_[(key >> shift_) * 2];
+    for (int i = 0; i < 2; ++i) {
+      const Entry& e = bucket[i];
+      if (e.generation != generation_ || e.check != static_cast<uint32_t>(key)) continue;
+      out = {int(e.lower) - kScoreOffset, int(e.upper) - kScoreOffset, int(e.column) - 1};
+      return true;
+    }
+    return false;
   }
 
-  // Keeps what an entry for the same position already knew; evicts any other.
-  void Store(uint64_t key, int lower, int upper, int column) {
+  // Keeps what an entry for the same position already knew.
+  void Store(uint64_t key, int stones, int lower, int upper, int column) {
     key = Mix(key);
-    Entry& e = slots_[key >> shift_];
-    if (e.generation == generation_ && e.check == static_cast<uint32_t>(key)) {
-      if (e.lower > lower) lower = e.lower;
-      if (e.upper < upper) upper = e.upper;
-      if (column < 0) column = e.column - 1;
+    Entry* bucket = &slots_[(key >> shift_) * 2];
+    Entry fresh;
+    fresh.check = static_cast<uint32_t>(key);
+    fresh.stones = static_cast<uint32_t>(stones);
+    fresh.generation = generation_;
+    for (int i = 0; i < 2; ++i) {
+      Entry& e = bucket[i];
+      if (e.generation != generation_ || e.check != fresh.check) continue;
+      if (int(e.lower) - kScoreOffset > lower) lower = int(e.lower) - kScoreOffset;
+      if (int(e.upper) - kScoreOffset < upper) upper = int(e.upper) - kScoreOffset;
+      if (column < 0) column = int(e.column) - 1;
+      Fill(e, fresh, lower, upper, column);
+      return;
     }
-    e = {static_cast<uint32_t>(key), static_cast<int8_t>(lower), static_cast<int8_t>(upper),
-         static_cast<uint8_t>(column + 1), generation_};
+    if (bucket[0].generation != generation_ || stones <= int(bucket[0].stones)) {
+      bucket[1] = bucket[0];
+      Fill(bucket[0], fresh, lower, upper, column);
+    } else {
+      Fill(bucket[1], fresh, lower, upper, column);
+    }
   }
 
   // Forgets everything; usually without touching the memory.
@@ -54,20 +76,30 @@ class TranspositionTable {
 
  private:
   static constexpr int kKeyBits = 49;
+  static constexpr int kScoreOffset = 32;  // scores are within -21..21
+  static constexpr uint32_t kGenerations = 1u << 11;
   static uint64_t Mix(uint64_t key) { return (key * 0x9E3779B97F4A7C15ull) & ((uint64_t{1} << kKeyBits) - 1); }
 
   struct Entry {
     uint32_t check = 0;
-    int8_t lower = 0;
-    int8_t upper = 0;
-    uint8_t column = 0;      // 1-based, 0 when unknown
-    uint8_t generation = 0;  // entries of an older generation are empty
+    uint32_t lower : 6 = 0;   // plus kScoreOffset
+    uint32_t upper : 6 = 0;   // plus kScoreOffset
+    uint32_t column : 3 = 0;  // 1-based, 0 when unknown
+    uint32_t stones : 6 = 0;
+    uint32_t generation : 11 = 0;  // entries of an older generation are empty
   };
   static_assert(sizeof(Entry) == kEntryBytes);
 
+  static void Fill(Entry& e, const Entry& fresh, int lower, int upper, int column) {
+    e = fresh;
+    e.lower = static_cast<uint32_t>(lower + kScoreOffset);
+    e.upper = static_cast<uint32_t>(upper + kScoreOffset);
+    e.column = static_cast<uint32_t>(column + 1);
+  }
+
   std::vector<Entry> slots_;
-  int shift_ = 0;  // kKeyBits minus the slot bits
-  uint8_t generation_ = 1;
+  int shift_ = 0;  // kKeyBits minus the bucket bits
+  uint32_t generation_ = 1;
 };
 
 }  // namespace vk::engine

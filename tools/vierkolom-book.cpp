@@ -2,7 +2,9 @@
 //
 // The book holds every position up to --plies stones in which the computer is
 // to move, as first or as second player, reachable when the computer only ever
-// plays one of its best moves and the other side plays anything. Positions are
+// plays one of its best moves and the other side plays anything; except below
+// a position whose game is decided within a few moves (BookExpands), where
+// live search is quick. Positions are
 // done a ply at a time, shallowest first, and every result is appended to the
 // file (and flushed) the moment it is known. Stopped at any point, the program
 // run again with the same file reads what is there and goes on where it was;
@@ -114,12 +116,18 @@ int main(int argc, char** argv) {
       const uint64_t key = n.position.CanonicalKey();
       auto it = known.byKey.find(key);
       if (it == known.byKey.end()) {
+        const auto searchStart = std::chrono::steady_clock::now();
+        solver.ResetNodes();
         const std::optional<Analysis> a = solver.Analyze(n.position);
+        std::cerr << "  " << (n.moves.empty() ? "(empty board)" : n.moves) << ": score " << a->score << ", "
+                  << solver.Nodes() << " nodes, "
+                  << std::chrono::duration<double>(std::chrono::steady_clock::now() - searchStart).count() << " s\n";
         const bool mirrored = key != n.position.Key();
         it = known.byKey.emplace(key, Analysis{a->score, mirrored ? MirrorColumns(a->best) : a->best}).first;
         out << FormatBookLine({n.moves, *a}) << "\n" << std::flush;
         ++searched;
       }
+      if (!BookExpands(n.position, it->second.score)) continue;
       ColumnSet best = it->second.best;
       if (key != n.position.Key()) best = MirrorColumns(best);
       // Every reply of the other side to every best move is a position to come.

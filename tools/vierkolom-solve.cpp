@@ -24,7 +24,7 @@ using namespace vk::engine;
 void Usage(std::ostream& out) {
   out << "usage: vierkolom-solve [--table-mb N] [--weak] [--move LEVEL] [--seed N]\n"
          "Reads positions (column digits 1-7 from the empty board) from stdin, one a line.\n"
-         "  --table-mb N   transposition table size in MiB (default 64, at least 1; rounded down to a power of two)\n"
+         "  --table-mb N   transposition table size in MiB (default 64, at least 2; rounded down to a power of two)\n"
          "  --weak         print only the outcome: 1 win, 0 draw, -1 loss for the side to move\n"
          "  --move LEVEL   print the column (1-7) the computer plays at LEVEL ("
       << kMinLevel << "-" << kMaxLevel
@@ -65,7 +65,7 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
     }
     long long v = 0;
     const bool number = i + 1 < argc && ParseNumber(argv[++i], v);
-    if (number && arg == "--table-mb" && v >= 1 && v <= 65536) {
+    if (number && arg == "--table-mb" && v >= 2 && v <= 65536) {
       o.tableBytes = static_cast<size_t>(v) << 20;
     } else if (number && arg == "--move" && v >= kMinLevel && v <= kMaxLevel) {
       o.level = static_cast<int>(v);

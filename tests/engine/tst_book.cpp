@@ -36,9 +36,10 @@ class TestBook : public QObject {
   std::vector<BookLine> lines;
 
  private slots:
-  void initTestCase() {
-    lines = Lines();
-    if (lines.empty()) QSKIP("the book is empty");
+  void initTestCase() { lines = Lines(); }
+  void init() {
+    if (lines.empty() && !QByteArray(QTest::currentTestFunction()).startsWith("quickDecisions"))
+      QSKIP("the book is empty");
   }
 
   void linesAreTheirOwnFormat() {
@@ -63,14 +64,15 @@ class TestBook : public QObject {
   }
 
   // Every reply of the other side to every best move is in the book, for the
-  // plies that the generator has finished (it works one ply at a time).
+  // plies that the generator has finished (it works one ply at a time), except
+  // below positions decided within a few moves.
   void everyReplyToABestMoveIsInTheBook() {
     int deepest = 0;
     for (const BookLine& line : lines) deepest = std::max(deepest, int(line.moves.size()));
     int checked = 0;
     for (const BookLine& line : lines) {
       const Position p = Parsed(QString::fromStdString(line.moves));
-      if (p.MovesPlayed() + 2 >= deepest) continue;
+      if (p.MovesPlayed() + 2 >= deepest || !BookExpands(p, line.analysis.score)) continue;
       for (int c = 1; c <= kColumns; ++c) {
         if (!(line.analysis.best & (1u << (c - 1)))) continue;
         Position mine = p;
@@ -86,6 +88,26 @@ class TestBook : public QObject {
       }
     }
     if (!checked) QSKIP("the book has no finished ply to check yet");
+  }
+
+  void quickDecisionsEndTheBook_data() {
+    QTest::addColumn<QString>("moves");
+    QTest::addColumn<int>("score");
+    QTest::addColumn<bool>("expands");
+    QTest::newRow("draw") << "52677675164321472411331752454" << 0 << true;
+    QTest::newRow("empty board, a win with the 21st stone") << "" << 1 << true;
+    // Two stones each; a win with the side's own 7th move from now is its 9th stone.
+    QTest::newRow("win with the 7th move") << "4453" << 22 - 2 - 7 << true;
+    QTest::newRow("win with the 6th move") << "4453" << 22 - 2 - 6 << false;
+    // The other side has two stones; it makes four after the side's 7th move.
+    QTest::newRow("loss after 7 moves") << "445" << -(22 - 2 - 7) << true;
+    QTest::newRow("loss after 6 moves") << "445" << -(22 - 2 - 6) << false;
+  }
+  void quickDecisionsEndTheBook() {
+    QFETCH(QString, moves);
+    QFETCH(int, score);
+    QFETCH(bool, expands);
+    QCOMPARE(BookExpands(Parsed(moves), score), expands);
   }
 
   void mirrorImagesAreFound() {

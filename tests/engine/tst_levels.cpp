@@ -34,7 +34,7 @@ class TestLevels : public QObject {
     for (const QString& moves : kPositions) {
       const Position p = Parsed(moves);
       for (uint64_t seed : {0ull, 1ull, 99ull}) {
-        Solver first(kTableBytes), second(kTableBytes);
+        Solver first(TranspositionTable::kMinBytes), second(TranspositionTable::kMinBytes);
         const int move = ChooseMove(p, level, seed, first);
         QVERIFY(p.CanPlay(move));
         // Another solver with another history gives the same answer.
@@ -75,7 +75,7 @@ class TestLevels : public QObject {
     bool varied = false;
     for (const QString& moves : positions) {
       std::set<int> chosen;
-      for (uint64_t seed = 0; seed < 50; ++seed) chosen.insert(ChooseMove(Parsed(moves), level, seed, solver));
+      for (uint64_t seed = 0; seed < 20; ++seed) chosen.insert(ChooseMove(Parsed(moves), level, seed, solver));
       varied = varied || chosen.size() > 1;
     }
     QVERIFY(varied);

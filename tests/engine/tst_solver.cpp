@@ -167,11 +167,13 @@ class TestSolver : public QObject {
     QCOMPARE(solver.Solve(p, &stop), std::optional<int>(8));
   }
 
-  // The table takes the largest power of two that fits the size asked for.
+  // The table takes the largest power of two that fits the size asked for,
+  // and never less than its smallest size.
   void tableSizeIsBounded_data() {
     QTest::addColumn<int>("askedMiB");
     QTest::addColumn<int>("usedMiB");
-    QTest::newRow("smallest") << 1 << 1;
+    QTest::newRow("below the smallest") << 1 << 2;
+    QTest::newRow("smallest") << 2 << 2;
     QTest::newRow("between two powers") << 48 << 32;
     QTest::newRow("default") << 64 << 64;
   }

@@ -13,7 +13,10 @@ struct Run {
   int exitCode = -1;
 };
 
-Run RunTool(const QStringList& args, const QStringList& lines) {
+Run RunTool(QStringList args, const QStringList& lines) {
+  // A small table unless the test picks one: a fresh process clears its whole
+  // table, which the sanitizers make slow.
+  if (!args.contains("--table-mb")) args << "--table-mb" << "4";
   QProcess tool;
   tool.start(QStringLiteral(VK_SOLVE_TOOL), args);
   if (!tool.waitForStarted()) qFatal("vierkolom-solve did not start");
@@ -55,7 +58,7 @@ class TestSolveTool : public QObject {
   }
 
   void weakGivesTheSignOnly() {
-    const Run r = RunTool({"--weak", "--table-mb", "8"},
+    const Run r = RunTool({"--weak", "--table-mb", "2"},
                           {"67152117737262713366376314254", "1233722555341451114725221333", "52677675164321472411331752454"});
     QCOMPARE(r.exitCode, 0);
     QStringList signs;
@@ -111,7 +114,7 @@ class TestSolveTool : public QObject {
   void badOptions_data() {
     QTest::addColumn<QStringList>("args");
     QTest::newRow("unknown") << QStringList{"--fast"};
-    QTest::newRow("no table") << QStringList{"--table-mb", "0"};
+    QTest::newRow("table below 2 MiB") << QStringList{"--table-mb", "1"};
     QTest::newRow("table not a number") << QStringList{"--table-mb", "lots"};
     QTest::newRow("level 0") << QStringList{"--move", "0"};
     QTest::newRow("level 8") << QStringList{"--move", "8"};
@@ -139,7 +142,7 @@ class TestSolveTool : public QObject {
     QFETCH(int, seed);
     const QStringList positions{"5554224333234511764415115", "52677675164321472411331752454",
                                 "67152117737262713366376314254", "23163416124767223154467471272416755633"};
-    const Run r = RunTool({"--move", QString::number(level), "--seed", QString::number(seed), "--table-mb", "8"}, positions);
+    const Run r = RunTool({"--move", QString::number(level), "--seed", QString::number(seed)}, positions);
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(r.out.size(), positions.size());
     vk::engine::Solver solver(size_t{4} << 20);
