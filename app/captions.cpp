@@ -73,6 +73,8 @@ const CatalogEntry kCatalog[] = {
     {"TForm1", ":hint.loss", nullptr, "verlies in %1 zetten"},
     {"TForm1", ":hint.loss1", nullptr, "verlies in 1 zet"},
     {"TForm1", ":hint.draw", nullptr, "gelijkspel"},
+    // An opening the computer cannot see through yet: the column is its best guess.
+    {"TForm1", ":hint.unclear", nullptr, "nog niet te overzien"},
     {"TForm1", ":ask.endlocal", nullptr, "Het spel op deze computer stoppen?"},
     {"TForm1", ":ask.disconnect", nullptr, "De verbinding met je tegenstander verbreken?"},
     {"TForm1", ":lost", nullptr, "Je hebt verloren"},

@@ -159,17 +159,41 @@ std::optional<Analysis> AnalyzePosition(const Position& p, Solver& solver, const
   return solver.Analyze(p, stop);
 }
 
+namespace {
+
+// The book, else the solver within the perfect level's budget.
+std::optional<Analysis> AnalyzeWithinBudget(const Position& p, Solver& solver, const std::atomic<bool>* stop) {
+  if (std::optional<Analysis> known = BookLookup(p)) return known;
+  solver.ClearTable();
+  solver.ResetNodes();
+  solver.SetNodeLimit(kPerfectNodeBudget);
+  std::optional<Analysis> a = solver.Analyze(p, stop);
+  solver.SetNodeLimit(0);
+  return a;
+}
+
+bool cancelled(const std::atomic<bool>* stop) { return stop && stop->load(); }
+
+}  // namespace
+
 int ChooseMove(const Position& p, int level, uint64_t seed, Solver& solver, const std::atomic<bool>* stop) {
   if (p.IsOver() || level < kMinLevel || level > kMaxLevel) return 0;
   Random random = RandomFor(p, level, seed);
   if (level < kPerfectLevel) return ChooseBelowPerfect(p, kPlans[level], random, stop);
-  const std::optional<Analysis> a = AnalyzePosition(p, solver, stop);
-  return a ? PickColumn(a->best, random) : 0;
+  const std::optional<Analysis> a = AnalyzeWithinBudget(p, solver, stop);
+  if (a) return PickColumn(a->best, random);
+  return cancelled(stop) ? 0 : ChooseBelowPerfect(p, kPlans[kPerfectLevel - 1], random, stop);
 }
 
 std::optional<Hint> GetHint(const Position& p, Solver& solver, const std::atomic<bool>* stop) {
-  const std::optional<Analysis> a = AnalyzePosition(p, solver, stop);
-  if (!a) return std::nullopt;
+  const std::optional<Analysis> a = AnalyzeWithinBudget(p, solver, stop);
+  if (!a) {
+    if (cancelled(stop)) return std::nullopt;
+    Random random = RandomFor(p, kPerfectLevel, 0);
+    const int column = ChooseBelowPerfect(p, kPlans[kPerfectLevel - 1], random, stop);
+    if (column == 0) return std::nullopt;
+    return Hint{column, 0, false};
+  }
   for (int c : kColumnOrder)
     if (a->best & (1u << c)) return Hint{c + 1, a->score};
   return std::nullopt;

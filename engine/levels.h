@@ -30,6 +30,13 @@ constexpr int kMinLevel = 1;
 constexpr int kMaxLevel = 7;
 constexpr int kPerfectLevel = kMaxLevel;
 
+// The perfect level never makes the player wait minutes: an opening position
+// that the book does not hold yet and that the solver cannot settle within
+// kPerfectNodeBudget nodes (about a second here, counted from an empty table so
+// that the move stays a function of its arguments) is played by level 6's
+// judgement instead. The deeper the book, the rarer that is.
+constexpr uint64_t kPerfectNodeBudget = 8'000'000;
+
 // The column (1..7) the computer plays at `level` from p; 0 when p.IsOver(),
 // the level is out of range or the call was cancelled.
 int ChooseMove(const Position& p, int level, uint64_t seed, Solver& solver,
@@ -43,6 +50,10 @@ std::optional<Analysis> AnalyzePosition(const Position& p, Solver& solver,
 struct Hint {
   int column = 0;  // 1..7: the most central of the best columns
   int score = 0;   // the exact score of the position (and of that column)
+  // False for an opening position the book does not hold yet and the solver
+  // could not settle within the perfect level's budget: the column is then
+  // level 6's judgement and the score means nothing.
+  bool exact = true;
 };
 // Advice for the side to move. Precondition: !p.IsOver(). Nothing when cancelled.
 std::optional<Hint> GetHint(const Position& p, Solver& solver, const std::atomic<bool>* stop = nullptr);

@@ -49,7 +49,7 @@ Solver::Solver(size_t tableBytes) : table_(tableBytes) {}
 
 int Solver::Search(const Position& p, int alpha, int beta) {
   ++nodes_;
-  if (stop_ && stop_->load(std::memory_order_relaxed)) {
+  if ((stop_ && stop_->load(std::memory_order_relaxed)) || (nodeLimit_ && nodes_ >= nodeLimit_)) {
     cancelled_ = true;
     return 0;
   }

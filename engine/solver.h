@@ -52,6 +52,8 @@ class Solver {
   void ResetNodes() { nodes_ = 0; }
   // Forgets the table, as a fresh Solver would (a benchmark does this between positions).
   void ClearTable() { table_.Clear(); }
+  // Calls end unanswered, as if cancelled, once Nodes() reaches `nodes`; 0: no limit.
+  void SetNodeLimit(uint64_t nodes) { nodeLimit_ = nodes; }
   size_t TableBytes() const { return table_.Bytes(); }
 
  private:
@@ -73,6 +75,7 @@ class Solver {
 
   TranspositionTable table_;
   uint64_t nodes_ = 0;
+  uint64_t nodeLimit_ = 0;
   const std::atomic<bool>* stop_ = nullptr;
   bool cancelled_ = false;
 };

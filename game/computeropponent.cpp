@@ -98,7 +98,7 @@ void TComputerOpponent::AskHint(HintFn report) {
         [this, hint = *hint, p, generation, report] {
           if (generation != generation_) return;
           if (worker_.joinable()) worker_.join();
-          report(hint.column, hint.score, p);
+          report(hint, p);
         },
         Qt::QueuedConnection);
   });

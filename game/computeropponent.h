@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/levels.h"
 #include "engine/position.h"
 #include "game/opponent.h"
 
@@ -40,9 +41,9 @@ class TComputerOpponent : public QObject, public TOpponent {
   // The computer opens the game: it tells the window, then thinks of its move.
   void BeginGame();
 
-  // Advice for the player to move: the best column and the exact score,
-  // reported once searched (on the UI thread); nothing when cancelled.
-  using HintFn = std::function<void(int column, int score, const vk::engine::Position& position)>;
+  // Advice for the player to move, reported once searched (on the UI thread);
+  // nothing when cancelled.
+  using HintFn = std::function<void(const vk::engine::Hint& hint, const vk::engine::Position& position)>;
   void AskHint(HintFn report);
 
   // Stops any search at once; nothing it would have said arrives any more.

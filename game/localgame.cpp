@@ -105,18 +105,15 @@ QString TForm1::LocalTitle() const {
 void TForm1::Hint1Click() {
   auto* computer = dynamic_cast<TComputerOpponent*>(Opponent.get());
   if (!computer || GameState != gsOwnTurn) return;
-  computer->AskHint([this](int column, int score, const vk::engine::Position& p) {
+  computer->AskHint([this](const vk::engine::Hint& hint, const vk::engine::Position& p) {
     if (GameState != gsOwnTurn) return;
+    const int column = hint.column;
+    const vk::engine::Outcome o = vk::engine::DescribeScore(p, hint.score);
     QString outcome;
-    if (score > 0) {
-      const int moves = 22 - score - p.OwnStones();
-      outcome = moves == 1 ? Text(":hint.win1") : Text(":hint.win").arg(moves);
-    } else if (score < 0) {
-      const int moves = 22 + score - (p.MovesPlayed() - p.OwnStones());
-      outcome = moves == 1 ? Text(":hint.loss1") : Text(":hint.loss").arg(moves);
-    } else {
-      outcome = Text(":hint.draw");
-    }
+    if (!hint.exact) outcome = Text(":hint.unclear");
+    else if (o.kind == vk::engine::Outcome::Win) outcome = o.ownMoves == 1 ? Text(":hint.win1") : Text(":hint.win").arg(o.ownMoves);
+    else if (o.kind == vk::engine::Outcome::Loss) outcome = o.ownMoves == 1 ? Text(":hint.loss1") : Text(":hint.loss").arg(o.ownMoves);
+    else outcome = Text(":hint.draw");
     LogLine(Text(":log.hint").arg(QString::number(column), outcome));
     HintColumn = column;
     PaintBox1->update();
