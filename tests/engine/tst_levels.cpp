@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "engine/book.h"
 #include "engine/levels.h"
 #include "helper_positions.h"
 
@@ -98,6 +99,25 @@ class TestLevels : public QObject {
     QFETCH(int, column);
     Solver solver(kTableBytes);
     for (uint64_t seed = 0; seed < 20; ++seed) QCOMPARE(ChooseMove(Parsed(moves), level, seed, solver), column);
+  }
+
+  // An opening the book does not hold and the solver cannot settle within
+  // the budget: the perfect level still answers, within the budget, the same
+  // way every time, and the hint says it is a guess.
+  void perfectLevelOutsideTheBookKeepsToItsBudget() {
+    // The book holds the computer's own lines only, and it opens in the middle.
+    const Position p = Parsed("11");
+    QVERIFY(!BookLookup(p));
+    Solver first(kTableBytes), second(kTableBytes);
+    const int move = ChooseMove(p, kPerfectLevel, 5, first);
+    QVERIFY(p.CanPlay(move));
+    QVERIFY2(first.Nodes() <= kPerfectNodeBudget, qPrintable(QString::number(first.Nodes())));
+    ChooseMove(Parsed(kPositions.first()), kPerfectLevel, 6, second);
+    QCOMPARE(ChooseMove(p, kPerfectLevel, 5, second), move);
+    const std::optional<Hint> h = GetHint(p, second);
+    QVERIFY(h);
+    QVERIFY(!h->exact);
+    QVERIFY(p.CanPlay(h->column));
   }
 
   void noMoveWhenItCannotPlay() {

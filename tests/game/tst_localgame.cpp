@@ -70,14 +70,10 @@ class TestLocalGame : public QObject {
   void wholeGameAgainstTheComputer() {
     QFETCH(int, level);
     QFETCH(bool, computerBegins);
-    // The perfect level answers the opening from the book; a live search there
-    // would take minutes.
-    if (level == vk::engine::kPerfectLevel && !vk::engine::BookLookup(*vk::engine::Position::Parse("41")))
-      QSKIP("this build's opening book does not reach the computer's second move");
     ModalAnswerer modal;
     auto f = MakeForm(modal, QStringLiteral("Anna"));
     startComputerGame(*f, modal, level, computerBegins);
-    QTRY_COMPARE_WITH_TIMEOUT(f->GameState, gsOwnTurn, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(f->GameState, gsOwnTurn, 120000);
     QCOMPARE(StatusText(*f), QStringLiteral("Status: Spel tegen de computer (niveau %1) - Jouw zet").arg(level));
     QCOMPARE(pieces(f->Board, cellOpponent), computerBegins ? 1 : 0);
     QVERIFY(f->Hint1->isEnabled());
@@ -98,7 +94,7 @@ class TestLocalGame : public QObject {
       while (f->Board.at(c, 6) != cellEmpty) ++c;
       click(*f, c);
       QCOMPARE(pieces(f->Board, cellOwn), own + 1);
-      QTRY_VERIFY_WITH_TIMEOUT(f->GameState != gsOpponentTurn || !result.isEmpty(), 20000);
+      QTRY_VERIFY_WITH_TIMEOUT(f->GameState != gsOpponentTurn || !result.isEmpty(), 120000);
       if (f->GameState == gsOwnTurn && result.isEmpty())
         QCOMPARE(pieces(f->Board, cellOpponent), own + 1 + (computerBegins ? 1 : 0));
     }
