@@ -35,7 +35,7 @@ constexpr int kPerfectLevel = kMaxLevel;
 // kPerfectNodeBudget nodes (about a second here, counted from an empty table so
 // that the move stays a function of its arguments) is played by level 6's
 // judgement instead. The deeper the book, the rarer that is.
-constexpr uint64_t kPerfectNodeBudget = 8'000'000;
+constexpr uint64_t kPerfectNodeBudget = 5'000'000;
 
 // The column (1..7) the computer plays at `level` from p; 0 when p.IsOver(),
 // the level is out of range or the call was cancelled.
