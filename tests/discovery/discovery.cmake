@@ -9,5 +9,6 @@ if(VK_HAVE_AVAHI AND VK_NETNS_XVFB AND VK_NETNS_XDOTOOL AND VK_NETNS_IMPORT AND 
   add_test(NAME discovery.netns
            COMMAND ${CMAKE_CURRENT_LIST_DIR}/netns.sh python3 ${CMAKE_CURRENT_LIST_DIR}/netns_scenario.py
                    $<TARGET_FILE:vierkolom> ${CMAKE_BINARY_DIR}/e2e)
-  set_tests_properties(discovery.netns PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77 LABELS e2e)
+  set_tests_properties(discovery.netns PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77 LABELS e2e
+                       RESOURCE_LOCK vk_xvfb_display)
 endif()

@@ -136,8 +136,43 @@ class Display:
     """A private Xvfb on a display number the server picks itself."""
 
     def __init__(self, width, height, log_path):
+        # A server that has just ended elsewhere can still take its display's
+        # socket file with it as it goes, leaving a fresh server on that number
+        # that nobody can reach: such a start is tried again on another server.
+        for attempt in range(3):
+            self._start(width, height, log_path)
+            if self._reachable():
+                break
+            self._stop_server()
+        else:
+            raise Failure(f"no Xvfb that clients can reach in three starts; see {log_path}")
+        # What the copies remember stays with this display, never in the user's config.
+        self.config = tempfile.TemporaryDirectory(prefix="vk-config-")
+        self.env = dict(os.environ, DISPLAY=self.name, QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=self.config.name)
+        self.env.pop("WAYLAND_DISPLAY", None)
+        self._xlib = None
+
+    def _reachable(self):
+        deadline = time.monotonic() + 5
+        while time.monotonic() < deadline:
+            if subprocess.run(["xdpyinfo", "-display", self.name], stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL).returncode == 0:
+                return True
+            time.sleep(0.1)
+        return False
+
+    def _stop_server(self):
+        if self.server.poll() is None:
+            self.server.terminate()
+            try:
+                self.server.wait(10)
+            except subprocess.TimeoutExpired:
+                self.server.kill()
+                self.server.wait()
+
+    def _start(self, width, height, log_path):
         read_end, write_end = os.pipe()
-        with open(log_path, "wb") as log:
+        with open(log_path, "ab") as log:
             self.server = subprocess.Popen(
                 ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
                 pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=log, stderr=log,
@@ -157,24 +192,13 @@ class Display:
         finally:
             os.close(read_end)
         self.name = ":" + number.decode().strip()
-        # What the copies remember stays with this display, never in the user's config.
-        self.config = tempfile.TemporaryDirectory(prefix="vk-config-")
-        self.env = dict(os.environ, DISPLAY=self.name, QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=self.config.name)
-        self.env.pop("WAYLAND_DISPLAY", None)
-        self._xlib = None
 
     def close(self):
         self.config.cleanup()
         if self._xlib:
             self._xlib.XCloseDisplay(self._dpy)
             self._xlib = None
-        if self.server.poll() is None:
-            self.server.terminate()
-            try:
-                self.server.wait(10)
-            except subprocess.TimeoutExpired:
-                self.server.kill()
-                self.server.wait()
+        self._stop_server()
 
     def xdo(self, *args):
         return _run(["xdotool", *map(str, args)], self.env).decode()
