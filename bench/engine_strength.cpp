@@ -2,7 +2,10 @@
 // player, GAMES games a pairing (half with each side beginning). Prints the
 // wins, draws and losses of the stronger side of each pairing.
 //
-//   engine_strength [GAMES] [SEED] [HIGHEST-LEVEL]
+//   engine_strength [GAMES] [SEED] [HIGHEST-LEVEL] [LOWEST-LEVEL]
+//
+// LOWEST-LEVEL measures the stronger levels only (each still against every
+// lower level), e.g. 7 7 for the perfect level's rows alone.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -31,8 +34,9 @@ int main(int argc, char** argv) {
   const int games = argc > 1 ? std::atoi(argv[1]) : 200;
   const uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
   const int highest = argc > 3 ? std::atoi(argv[3]) : kMaxLevel;
+  const int lowest = argc > 4 ? std::atoi(argv[4]) : kMinLevel;
   std::printf("| level | opponent | games | wins | draws | losses | score |\n|---|---|---|---|---|---|---|\n");
-  for (int level = kMinLevel; level <= highest; ++level) {
+  for (int level = lowest; level <= highest; ++level) {
     for (int other = enginebench::kRandomPlayer; other < level; ++other) {
       Player strong(level), weak(other);
       int wins = 0, draws = 0, losses = 0;

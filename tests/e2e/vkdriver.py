@@ -16,6 +16,7 @@ import select
 import signal
 import socket
 import subprocess
+import sys
 import tempfile
 import time
 from pathlib import Path
@@ -139,6 +140,7 @@ class Display:
         # A server that has just ended elsewhere can still take its display's
         # socket file with it as it goes, leaving a fresh server on that number
         # that nobody can reach: such a start is tried again on another server.
+        open(log_path, "wb").close()
         for attempt in range(3):
             self._start(width, height, log_path)
             if self._reachable():
@@ -425,13 +427,26 @@ class Player:
             args = [binary]
             env = {k: v for k, v in env.items() if k not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG")}
             env.update(desktop)
-        with open(self.log_path, "wb") as log:
-            self.proc = subprocess.Popen(args, env=env, stdin=subprocess.DEVNULL, stdout=log,
-                                         stderr=subprocess.STDOUT, preexec_fn=_end_with_parent)
         # The colours this player's board should show, by cell.
         self.expected = {}
         self.main = None
-        prompt = self.window(self.words["prompt"])
+        # Now and then, right after another test's server has ended, a copy
+        # cannot connect to a display that xdpyinfo and import reach; it is
+        # started again rather than failing the run on the machine's account.
+        for attempt in range(3):
+            with open(self.log_path, "ab" if attempt else "wb") as log:
+                self.proc = subprocess.Popen(args, env=env, stdin=subprocess.DEVNULL, stdout=log,
+                                             stderr=subprocess.STDOUT, preexec_fn=_end_with_parent)
+            try:
+                prompt = self.window(self.words["prompt"])
+                break
+            except Failure:
+                if self.proc.poll() is None or b"could not connect to display" not in Path(self.log_path).read_bytes():
+                    raise
+                print(f"{name}'s copy could not reach {display.name}; starting it again", file=sys.stderr)
+                time.sleep(0.5)
+        else:
+            raise Failure(f"{name}'s copy could not reach {display.name} in three starts; see {self.log_path}")
         prompt.keys("ctrl+a")
         prompt.type(name)
         prompt.keys("Return")
