@@ -69,14 +69,15 @@ void SendPacket(ws::SOCKET sock, TDataPacket packet) {
 
 namespace {
 
-// Hands waiting packets to the window, at most `limit`; false when the window
-// or the connection went away meanwhile.
+// Hands waiting packets to the window, at most `limit` of them and, when
+// maxMs is not negative, for about that long; false when the window or the
+// connection went away meanwhile.
 bool handle(ws::SOCKET sock, const QPointer<TForm1>& window, const std::shared_ptr<Inbox>& inbox,
-            std::size_t limit) {
+            std::size_t limit, qint64 maxMs) {
   QElapsedTimer clock;
   clock.start();
   for (std::size_t handled = 0; handled < limit && !inbox->waiting.empty(); ++handled) {
-    if (limit == MaxPacketsPerPass && clock.elapsed() >= MaxPassMs) break;
+    if (maxMs >= 0 && clock.elapsed() >= maxMs) break;
     TDataPacket packet = std::move(inbox->waiting.front());
     inbox->waiting.pop_front();
     packet.Socket = sock;
@@ -94,7 +95,7 @@ void ReceivePackets(ws::SOCKET sock) {
   if (!window) return;
   const std::shared_ptr<Inbox> inbox = inboxOf(sock);
   if (inbox->waiting.size() < MaxWaitingPackets) read(sock, *inbox);
-  if (!handle(sock, window, inbox, MaxPacketsPerPass)) return;
+  if (!handle(sock, window, inbox, MaxPacketsPerPass, MaxPassMs)) return;
   if (inbox->waiting.empty() || inbox->passQueued) return;
   // The bytes may all be read already, so no notification would come for the
   // rest: ask for one more pass once the event loop has done its other work.
@@ -112,7 +113,7 @@ void ReceivePackets(ws::SOCKET sock) {
 
 void HandleWaitingPackets(ws::SOCKET sock) {
   QPointer<TForm1> window = dynamic_cast<TForm1*>(ws::SinkOf(sock));
-  if (window && ws::Attachment(sock)) handle(sock, window, inboxOf(sock), MaxWaitingPackets);
+  if (window && ws::Attachment(sock)) handle(sock, window, inboxOf(sock), MaxWaitingPackets, -1);
 }
 
 bool TForm1::IsForeignTag(const std::string& tag) const { return IsForeignTagText(tag); }
