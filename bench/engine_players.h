@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <random>
 
+#include "engine/book.h"
 #include "engine/levels.h"
 
 namespace enginebench {
@@ -17,9 +18,19 @@ class Player {
       : level_(level), solver_(level == kRandomPlayer ? vk::engine::TranspositionTable::kMinBytes : tableBytes) {}
 
   int level() const { return level_; }
+  // Whether the last move was known to keep the position's exact value (or
+  // the level is not the perfect one): false when the perfect level had to guess.
+  bool LastMoveExact() const { return lastExact_; }
 
   int Move(const vk::engine::Position& p, uint64_t seed) {
-    if (level_ != kRandomPlayer) return vk::engine::ChooseMove(p, level_, seed, solver_);
+    if (level_ != kRandomPlayer) {
+      const int column = vk::engine::ChooseMove(p, level_, seed, solver_);
+      // The perfect level searches within a node budget from a reset count
+      // outside the book; reaching the budget means it fell back to a guess.
+      lastExact_ = level_ != vk::engine::kPerfectLevel || vk::engine::BookLookup(p) ||
+                   solver_.Nodes() < vk::engine::kPerfectNodeBudget;
+      return column;
+    }
     std::mt19937_64 random(seed ^ p.Key());
     int column;
     do column = 1 + int(random() % vk::engine::kColumns);
@@ -30,6 +41,7 @@ class Player {
  private:
   int level_;
   vk::engine::Solver solver_;
+  bool lastExact_ = true;
 };
 
 }  // namespace enginebench

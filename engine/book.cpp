@@ -91,4 +91,9 @@ std::optional<Analysis> BookLookup(const Position& p) {
   return Analysis{it->second.score, mirrored ? MirrorColumns(it->second.best) : it->second.best};
 }
 
+int BookMove(const Position& p, ColumnSet best) {
+  if (p.CanonicalKey() == p.Key()) return MostCentral(best);
+  return kColumns + 1 - MostCentral(MirrorColumns(best));
+}
+
 }  // namespace vk::engine

@@ -43,6 +43,12 @@ std::optional<Analysis> BookLookup(const Position& p);
 std::string_view BookText();
 size_t BookPositions();
 
+// The move the computer plays in a book position whose best columns (in p's
+// orientation) are `best`, and the only one the book goes on below: the most
+// central, with a tie between 3 and 5 broken in the orientation of p's
+// canonical key, so that a position and its mirror image get mirrored moves.
+int BookMove(const Position& p, ColumnSet best);
+
 // The columns in the mirror image: 1<->7, 2<->6, 3<->5.
 ColumnSet MirrorColumns(ColumnSet columns);
 

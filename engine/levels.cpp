@@ -161,13 +161,17 @@ std::optional<Analysis> AnalyzePosition(const Position& p, Solver& solver, const
 
 namespace {
 
-// The book, else the solver within the perfect level's budget.
-std::optional<Analysis> AnalyzeWithinBudget(const Position& p, Solver& solver, const std::atomic<bool>* stop) {
-  if (std::optional<Analysis> known = BookLookup(p)) return known;
+// The book, else the solver within the perfect level's budget: the score and
+// the first column in `order` that keeps it. In the book that is the book's
+// move, the one the book goes on below.
+std::optional<Analysis> BestWithinBudget(const Position& p, const int (&order)[kColumns], Solver& solver,
+                                         const std::atomic<bool>* stop) {
+  if (std::optional<Analysis> known = BookLookup(p))
+    return Analysis{known->score, ColumnSet(1u << (BookMove(p, known->best) - 1))};
   solver.ClearTable();
   solver.ResetNodes();
   solver.SetNodeLimit(kPerfectNodeBudget);
-  std::optional<Analysis> a = solver.Analyze(p, stop);
+  std::optional<Analysis> a = solver.FindBest(p, order, stop);
   solver.SetNodeLimit(0);
   return a;
 }
@@ -180,13 +184,17 @@ int ChooseMove(const Position& p, int level, uint64_t seed, Solver& solver, cons
   if (p.IsOver() || level < kMinLevel || level > kMaxLevel) return 0;
   Random random = RandomFor(p, level, seed);
   if (level < kPerfectLevel) return ChooseBelowPerfect(p, kPlans[level], random, stop);
-  const std::optional<Analysis> a = AnalyzeWithinBudget(p, solver, stop);
-  if (a) return PickColumn(a->best, random);
+  // The first keeper of a random order is a uniform choice among all the
+  // columns that keep the score, found without searching every column.
+  int order[kColumns] = {1, 2, 3, 4, 5, 6, 7};
+  for (int i = kColumns - 1; i > 0; --i) std::swap(order[i], order[random.Below(i + 1)]);
+  const std::optional<Analysis> a = BestWithinBudget(p, order, solver, stop);
+  if (a) return MostCentral(a->best);
   return cancelled(stop) ? 0 : ChooseBelowPerfect(p, kPlans[kPerfectLevel - 1], random, stop);
 }
 
 std::optional<Hint> GetHint(const Position& p, Solver& solver, const std::atomic<bool>* stop) {
-  const std::optional<Analysis> a = AnalyzeWithinBudget(p, solver, stop);
+  const std::optional<Analysis> a = BestWithinBudget(p, kCentreFirst, solver, stop);
   if (!a) {
     if (cancelled(stop)) return std::nullopt;
     Random random = RandomFor(p, kPerfectLevel, 0);
@@ -194,9 +202,7 @@ std::optional<Hint> GetHint(const Position& p, Solver& solver, const std::atomic
     if (column == 0) return std::nullopt;
     return Hint{column, 0, false};
   }
-  for (int c : kColumnOrder)
-    if (a->best & (1u << c)) return Hint{c + 1, a->score};
-  return std::nullopt;
+  return Hint{MostCentral(a->best), a->score};
 }
 
 std::string ScoreInWords(const Position& p, int score) {

@@ -2,8 +2,9 @@
 // tool, so that both play exactly the same moves.
 //
 // Levels run from kMinLevel (a child can beat it) to kPerfectLevel (never
-// worse than the position's exact value: the opening book, then the exact
-// solver, choosing at random among the moves that keep the best score). The
+// worse than the position's exact value: in the opening book the book's move,
+// beyond it the exact solver, choosing at random among the moves that keep
+// the best score). The
 // levels below search a few moves deep with a rough evaluation and make
 // controlled random mistakes, fewer at every level.
 //

@@ -250,6 +250,35 @@ std::optional<Analysis> Solver::Analyze(const Position& p, const std::atomic<boo
   return a;
 }
 
+std::optional<Analysis> Solver::FindBest(const Position& p, const int (&order)[kColumns],
+                                         const std::atomic<bool>* stop) {
+  Analysis a;
+  if (p.CanWinNow()) {
+    a.score = 21 - p.OwnStones();
+    for (int c : order)
+      if (p.CanPlay(c) && p.IsWinningMove(c)) {
+        a.best = ColumnSet(1u << (c - 1));
+        return a;
+      }
+  }
+  const std::optional<int> score = Solve(p, stop);
+  if (!score) return std::nullopt;
+  a.score = *score;
+  stop_ = stop;
+  // The search has just proved the score through these columns, so the table
+  // answers most of these questions at once; the first that holds ends it.
+  for (int c : order) {
+    if (!p.CanPlay(c)) continue;
+    const std::optional<bool> keeps = MoveReaches(p, c, a.score);
+    if (!keeps) return std::nullopt;
+    if (*keeps) {
+      a.best = ColumnSet(1u << (c - 1));
+      return a;
+    }
+  }
+  return std::nullopt;  // unreachable: some column always keeps the score
+}
+
 Outcome DescribeScore(const Position& p, int score) {
   if (score > 0) return {Outcome::Win, 22 - score - p.OwnStones()};
   if (score < 0) return {Outcome::Loss, 22 + score - (p.MovesPlayed() - p.OwnStones())};

@@ -24,12 +24,23 @@ namespace vk::engine {
 
 constexpr int kMaxScore = 18;
 
+// Columns 1..7 from the centre out, the left one first among equals: the
+// order in which a hint and the opening book name "the" best column.
+constexpr int kCentreFirst[kColumns] = {4, 3, 5, 2, 6, 1, 7};
+
 // Column c (1..7) is bit c-1.
 using ColumnSet = uint8_t;
 
+// The first column of `columns` in kCentreFirst order; 0 for none.
+inline int MostCentral(ColumnSet columns) {
+  for (int c : kCentreFirst)
+    if (columns & (1u << (c - 1))) return c;
+  return 0;
+}
+
 struct Analysis {
   int score = 0;          // the position's exact score
-  ColumnSet best = 0;     // every column that keeps that score
+  ColumnSet best = 0;     // columns that keep that score (from Analyze: every one)
 };
 
 class Solver {
@@ -44,6 +55,11 @@ class Solver {
   std::optional<int> SolveWeak(const Position& p, const std::atomic<bool>* stop = nullptr);
   // The exact score and every column that keeps it. Precondition: !p.IsOver().
   std::optional<Analysis> Analyze(const Position& p, const std::atomic<bool>* stop = nullptr);
+  // The exact score and one column that keeps it: the first in `order`
+  // (columns 1..7, each once) that does. Much cheaper than Analyze, which
+  // searches every column. Precondition: !p.IsOver().
+  std::optional<Analysis> FindBest(const Position& p, const int (&order)[kColumns],
+                                   const std::atomic<bool>* stop = nullptr);
   // The score of playing `column` (legal) from p, seen from p's side to move.
   std::optional<int> ScoreOfMove(const Position& p, int column, const std::atomic<bool>* stop = nullptr);
 

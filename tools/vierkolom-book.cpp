@@ -2,7 +2,8 @@
 //
 // The book holds every position up to --plies stones in which the computer is
 // to move, as first or as second player, reachable when the computer only ever
-// plays one of its best moves and the other side plays anything; except below
+// plays the book's move (the most central of its best) and the other side
+// plays anything; except below
 // a position whose game is decided within a few moves (BookExpands), where
 // live search is quick. Positions are
 // done a ply at a time, shallowest first, and every result is appended to the
@@ -118,7 +119,9 @@ int main(int argc, char** argv) {
       if (it == known.byKey.end()) {
         const auto searchStart = std::chrono::steady_clock::now();
         solver.ResetNodes();
-        const std::optional<Analysis> a = solver.Analyze(n.position);
+        // One best column is all the computer plays, so the search stops at the
+        // first that keeps the score instead of proving every column.
+        const std::optional<Analysis> a = solver.FindBest(n.position, kCentreFirst);
         std::cerr << "  " << (n.moves.empty() ? "(empty board)" : n.moves) << ": score " << a->score << ", "
                   << solver.Nodes() << " nodes, "
                   << std::chrono::duration<double>(std::chrono::steady_clock::now() - searchStart).count() << " s\n";
@@ -130,9 +133,9 @@ int main(int argc, char** argv) {
       if (!BookExpands(n.position, it->second.score)) continue;
       ColumnSet best = it->second.best;
       if (key != n.position.Key()) best = MirrorColumns(best);
-      // Every reply of the other side to every best move is a position to come.
-      for (int c = 1; c <= kColumns; ++c) {
-        if (!(best & (1u << (c - 1)))) continue;
+      // Every reply of the other side to the book's move is a position to come.
+      {
+        const int c = BookMove(n.position, best);
         Position mine = n.position;
         mine.Play(c);
         if (mine.IsOver()) continue;

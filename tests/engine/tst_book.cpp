@@ -63,31 +63,53 @@ class TestBook : public QObject {
     QCOMPARE(BookPositions(), keys.size());
   }
 
-  // Every reply of the other side to every best move is in the book, for the
+  // Every reply of the other side to the book's move is in the book, for the
   // plies that the generator has finished (it works one ply at a time), except
   // below positions decided within a few moves.
-  void everyReplyToABestMoveIsInTheBook() {
+  void everyReplyToTheBookMoveIsInTheBook() {
     int deepest = 0;
     for (const BookLine& line : lines) deepest = std::max(deepest, int(line.moves.size()));
     int checked = 0;
     for (const BookLine& line : lines) {
       const Position p = Parsed(QString::fromStdString(line.moves));
       if (p.MovesPlayed() + 2 >= deepest || !BookExpands(p, line.analysis.score)) continue;
-      for (int c = 1; c <= kColumns; ++c) {
-        if (!(line.analysis.best & (1u << (c - 1)))) continue;
-        Position mine = p;
-        mine.Play(c);
-        for (int r = 1; r <= kColumns && !mine.IsOver(); ++r) {
-          if (!mine.CanPlay(r)) continue;
-          Position theirs = mine;
-          theirs.Play(r);
-          if (theirs.IsOver()) continue;
-          QVERIFY2(BookLookup(theirs), (line.moves + char('0' + c) + char('0' + r)).c_str());
-          ++checked;
-        }
+      Position mine = p;
+      mine.Play(BookMove(p, line.analysis.best));
+      for (int r = 1; r <= kColumns && !mine.IsOver(); ++r) {
+        if (!mine.CanPlay(r)) continue;
+        Position theirs = mine;
+        theirs.Play(r);
+        if (theirs.IsOver()) continue;
+        QVERIFY2(BookLookup(theirs), (line.moves + " then " + char('0' + r)).c_str());
+        ++checked;
       }
     }
     if (!checked) QSKIP("the book has no finished ply to check yet");
+  }
+
+  // The computer plays mirrored moves in mirrored positions, or it would leave
+  // the lines the book covers; the tie between 3 and 5 is where that can fail.
+  void bookMoveFollowsTheMirror_data() {
+    QTest::addColumn<QString>("moves");
+    QTest::addColumn<int>("best");
+    QTest::newRow("3 or 5, left stone") << "1" << 0b0010100;
+    QTest::newRow("3 or 5, right stone") << "7" << 0b0010100;
+    QTest::newRow("3 or 5, lopsided") << "3312" << 0b0010100;
+    QTest::newRow("2 or 6") << "11" << 0b0100010;
+    QTest::newRow("one column") << "4453" << 0b0000100;
+    QTest::newRow("symmetric position") << "44" << 0b0010100;
+  }
+  void bookMoveFollowsTheMirror() {
+    QFETCH(QString, moves);
+    QFETCH(int, best);
+    const Position p = Parsed(moves);
+    const int move = BookMove(p, ColumnSet(best));
+    QVERIFY(best & (1 << (move - 1)));
+    // Both lead to the same position, up to the mirror, which is how the book keys it.
+    Position played = p, mirrorPlayed = p.Mirrored();
+    played.Play(move);
+    mirrorPlayed.Play(BookMove(p.Mirrored(), MirrorColumns(ColumnSet(best))));
+    QCOMPARE(mirrorPlayed.CanonicalKey(), played.CanonicalKey());
   }
 
   void quickDecisionsEndTheBook_data() {
@@ -136,10 +158,9 @@ class TestBook : public QObject {
     sample.resize(std::min<size_t>(sample.size(), 4));
     Solver solver(kTableBytes);
     for (const BookLine& line : sample) {
-      const std::optional<Analysis> live = solver.Analyze(Parsed(QString::fromStdString(line.moves)));
-      QVERIFY(live);
-      QCOMPARE(live->score, line.analysis.score);
-      QCOMPARE(live->best, line.analysis.best);
+      const Position p = Parsed(QString::fromStdString(line.moves));
+      QCOMPARE(solver.Solve(p), std::optional<int>(line.analysis.score));
+      QCOMPARE(solver.ScoreOfMove(p, BookMove(p, line.analysis.best)), std::optional<int>(line.analysis.score));
     }
   }
 };

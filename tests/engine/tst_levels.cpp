@@ -138,6 +138,7 @@ class TestLevels : public QObject {
       QVERIFY(h);
       QCOMPARE(std::optional<int>(h->score), solver.Solve(p));
       QCOMPARE(solver.ScoreOfMove(p, h->column), std::optional<int>(h->score));
+      QCOMPARE(h->column, MostCentral(solver.Analyze(p)->best));
     }
   }
 
