@@ -58,13 +58,22 @@ int Solver::Search(const Position& p, int alpha, int beta) {
   if (!moves) return -(kCells - n) / 2;  // whatever we play, they make four next
   if (n >= kCells - 2) return 0;         // no four left to make in the last two stones
 
+  // Most of a node's time is spent waiting for the table: ask for this
+  // position's bucket and all its children's at once.
+  const uint64_t key = p.CanonicalKey();
+  table_.Prefetch(key);
+  for (Bitboard rest = moves; rest; rest &= rest - 1) {
+    Position child = p;
+    child.PlayBit(rest & -rest);
+    table_.Prefetch(child.CanonicalKey());
+  }
+
   // Neither side wins at its next stone (we cannot, and we play a move that
   // stops them), and neither wins sooner than its nearest open line allows.
   const Bitboard theirs = p.Own() ^ p.Occupied();
   int lo = -BestReachable(n - p.OwnStones(), std::max(2, StonesToFour(theirs, p.Own())));
   int hi = BestReachable(p.OwnStones(), std::max(2, StonesToFour(p.Own(), theirs)));
 
-  const uint64_t key = p.CanonicalKey();
   const bool mirrored = key != p.Key();
   TranspositionTable::Bounds known;
   int hintColumn = -1;

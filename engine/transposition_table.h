@@ -45,6 +45,10 @@ class TranspositionTable {
     return false;
   }
 
+  // Starts loading the bucket of `key` into the cache; a search asks for a
+  // node's children all at once, so their memory waits overlap.
+  void Prefetch(uint64_t key) const { __builtin_prefetch(&slots_[(Mix(key) >> shift_) * 2]); }
+
   // Keeps what an entry for the same position already knew.
   void Store(uint64_t key, int stones, int lower, int upper, int column) {
     key = Mix(key);
