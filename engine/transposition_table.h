@@ -15,7 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 namespace vk::engine {
 
@@ -76,7 +76,7 @@ class TranspositionTable {
 
   // Forgets everything; usually without touching the memory.
   void Clear();
-  size_t Bytes() const { return slots_.size() * sizeof(Entry); }
+  size_t Bytes() const { return count_ * sizeof(Entry); }
 
  private:
   static constexpr int kKeyBits = 49;
@@ -101,7 +101,11 @@ class TranspositionTable {
     e.column = static_cast<uint32_t>(column + 1);
   }
 
-  std::vector<Entry> slots_;
+  struct Free {
+    void operator()(Entry* p) const;
+  };
+  std::unique_ptr<Entry[], Free> slots_;
+  size_t count_ = 0;
   int shift_ = 0;  // kKeyBits minus the bucket bits
   uint32_t generation_ = 1;
 };
