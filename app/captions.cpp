@@ -73,6 +73,9 @@ const CatalogEntry kCatalog[] = {
     {"TForm1", ":hint.loss", nullptr, "verlies in %1 zetten"},
     {"TForm1", ":hint.loss1", nullptr, "verlies in 1 zet"},
     {"TForm1", ":hint.draw", nullptr, "gelijkspel"},
+    // Early in the game the outcome may be known before the number of moves.
+    {"TForm1", ":hint.winsome", nullptr, "winst"},
+    {"TForm1", ":hint.losssome", nullptr, "verlies"},
     // An opening the computer cannot see through yet: the column is its best guess.
     {"TForm1", ":hint.unclear", nullptr, "nog niet te overzien"},
     {"TForm1", ":ask.endlocal", nullptr, "Het spel op deze computer stoppen?"},

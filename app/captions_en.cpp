@@ -57,6 +57,8 @@ const CatalogEntry kEnglish[] = {
     {"TForm1", ":hint.loss", nullptr, "a loss in %1 moves"},
     {"TForm1", ":hint.loss1", nullptr, "a loss in 1 move"},
     {"TForm1", ":hint.draw", nullptr, "a draw"},
+    {"TForm1", ":hint.winsome", nullptr, "a win"},
+    {"TForm1", ":hint.losssome", nullptr, "a loss"},
     {"TForm1", ":hint.unclear", nullptr, "too early to tell"},
     {"TForm1", ":ask.endlocal", nullptr, "Stop the game at this computer?"},
     {"TForm1", ":ask.disconnect", nullptr, "Disconnect from your opponent?"},

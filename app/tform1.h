@@ -17,6 +17,11 @@
 #include "net/packet.h"
 #include "platform/winsock.h"
 
+namespace vk::engine {
+struct Hint;
+class Position;
+}  // namespace vk::engine
+
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -188,6 +193,8 @@ class TForm1 : public QMainWindow, public ws::TSocketSink, public TOpponentEvent
   bool LeaveCurrentGame();
   // The status bar's description of a game at this computer.
   QString LocalTitle() const;
+  // What a hint in position p leads to, in words: "winst in 7 zetten", "gelijkspel", ...
+  static QString HintOutcome(const vk::engine::Hint& hint, const vk::engine::Position& p);
 
   // --- Connection (net/) ---
   // A notification for one of the window's sockets: data, a caller, a finished connect, the end.

@@ -161,19 +161,30 @@ std::optional<Analysis> AnalyzePosition(const Position& p, Solver& solver, const
 
 namespace {
 
-// The book, else the solver within the perfect level's budget: the score and
-// the first column in `order` that keeps it. In the book that is the book's
-// move, the one the book goes on below.
-std::optional<Analysis> BestWithinBudget(const Position& p, const int (&order)[kColumns], Solver& solver,
-                                         const std::atomic<bool>* stop) {
-  if (std::optional<Analysis> known = BookLookup(p))
-    return Analysis{known->score, ColumnSet(1u << (BookMove(p, known->best) - 1))};
+// What the perfect level learns of a position within its budget: from the
+// book, or from the solver, first the outcome (often settled where the exact
+// score is not, and the exact search then goes on from what it learnt), then
+// the exact score. Each comes with the first column in `order` that keeps it;
+// in the book that is the book's move, the one the book goes on below.
+struct Judgement {
+  std::optional<Analysis> exact;
+  std::optional<Analysis> outcome;  // the score is only the sign; no column for a loss
+};
+
+Judgement JudgeWithinBudget(const Position& p, const int (&order)[kColumns], Solver& solver,
+                            const std::atomic<bool>* stop) {
+  if (std::optional<Analysis> known = BookLookup(p)) {
+    const Analysis a{known->score, ColumnSet(1u << (BookMove(p, known->best) - 1))};
+    return {a, a};
+  }
   solver.ClearTable();
   solver.ResetNodes();
   solver.SetNodeLimit(kPerfectNodeBudget);
-  std::optional<Analysis> a = solver.FindBest(p, order, stop);
+  Judgement j;
+  j.outcome = solver.FindOutcome(p, order, stop);
+  if (j.outcome) j.exact = solver.FindBest(p, order, stop);
   solver.SetNodeLimit(0);
-  return a;
+  return j;
 }
 
 bool cancelled(const std::atomic<bool>* stop) { return stop && stop->load(); }
@@ -188,21 +199,25 @@ int ChooseMove(const Position& p, int level, uint64_t seed, Solver& solver, cons
   // columns that keep the score, found without searching every column.
   int order[kColumns] = {1, 2, 3, 4, 5, 6, 7};
   for (int i = kColumns - 1; i > 0; --i) std::swap(order[i], order[random.Below(i + 1)]);
-  const std::optional<Analysis> a = BestWithinBudget(p, order, solver, stop);
-  if (a) return MostCentral(a->best);
-  return cancelled(stop) ? 0 : ChooseBelowPerfect(p, kPlans[kPerfectLevel - 1], random, stop);
+  const Judgement j = JudgeWithinBudget(p, order, solver, stop);
+  if (cancelled(stop)) return 0;
+  if (j.exact) return MostCentral(j.exact->best);
+  // A move that keeps a win or a draw is still perfect play, if not the
+  // quickest; a lost position is left to judgement, which makes the opponent
+  // work for it.
+  if (j.outcome && j.outcome->best) return MostCentral(j.outcome->best);
+  return ChooseBelowPerfect(p, kPlans[kPerfectLevel - 1], random, stop);
 }
 
 std::optional<Hint> GetHint(const Position& p, Solver& solver, const std::atomic<bool>* stop) {
-  const std::optional<Analysis> a = BestWithinBudget(p, kCentreFirst, solver, stop);
-  if (!a) {
-    if (cancelled(stop)) return std::nullopt;
-    Random random = RandomFor(p, kPerfectLevel, 0);
-    const int column = ChooseBelowPerfect(p, kPlans[kPerfectLevel - 1], random, stop);
-    if (column == 0) return std::nullopt;
-    return Hint{column, 0, false};
-  }
-  return Hint{MostCentral(a->best), a->score};
+  const Judgement j = JudgeWithinBudget(p, kCentreFirst, solver, stop);
+  if (cancelled(stop)) return std::nullopt;
+  if (j.exact) return Hint{MostCentral(j.exact->best), j.exact->score};
+  if (j.outcome && j.outcome->best) return Hint{MostCentral(j.outcome->best), j.outcome->score, false, true};
+  Random random = RandomFor(p, kPerfectLevel, 0);
+  const int column = ChooseBelowPerfect(p, kPlans[kPerfectLevel - 1], random, stop);
+  if (column == 0) return std::nullopt;
+  return Hint{column, j.outcome ? j.outcome->score : 0, false, j.outcome.has_value()};
 }
 
 std::string ScoreInWords(const Position& p, int score) {

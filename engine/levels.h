@@ -31,11 +31,14 @@ constexpr int kMinLevel = 1;
 constexpr int kMaxLevel = 7;
 constexpr int kPerfectLevel = kMaxLevel;
 
-// The perfect level never makes the player wait minutes: an opening position
-// that the book does not hold yet and that the solver cannot settle within
-// kPerfectNodeBudget nodes (about a second here, counted from an empty table so
-// that the move stays a function of its arguments) is played by level 6's
-// judgement instead. The deeper the book, the rarer that is.
+// The perfect level never makes the player wait minutes. Outside the opening
+// book it searches within kPerfectNodeBudget nodes (under a second here,
+// counted from an empty table so that the move stays a function of its
+// arguments): for the exact score if it can, else for the outcome alone, and
+// plays a move that keeps it. Only an opening position that the book does not
+// hold and that even the outcome cannot be settled for in the budget, or a
+// lost one, is played by level 6's judgement. The deeper the book, the rarer
+// that is.
 constexpr uint64_t kPerfectNodeBudget = 5'000'000;
 
 // The column (1..7) the computer plays at `level` from p; 0 when p.IsOver(),
@@ -51,10 +54,13 @@ std::optional<Analysis> AnalyzePosition(const Position& p, Solver& solver,
 struct Hint {
   int column = 0;  // 1..7: the most central of the best columns
   int score = 0;   // the exact score of the position (and of that column)
-  // False for an opening position the book does not hold yet and the solver
-  // could not settle within the perfect level's budget: the column is then
-  // level 6's judgement and the score means nothing.
+  // False for an opening position the book does not hold yet and whose exact
+  // score the solver could not settle within the perfect level's budget.
   bool exact = true;
+  // When not exact: whether the outcome is still known; the score is then its
+  // sign (1 a win, 0 a draw, -1 a loss). With a win or a draw the column keeps
+  // it; otherwise the column is level 6's judgement.
+  bool outcomeKnown = false;
 };
 // Advice for the side to move. Precondition: !p.IsOver(). Nothing when cancelled.
 std::optional<Hint> GetHint(const Position& p, Solver& solver, const std::atomic<bool>* stop = nullptr);

@@ -259,33 +259,43 @@ std::optional<Analysis> Solver::Analyze(const Position& p, const std::atomic<boo
   return a;
 }
 
-std::optional<Analysis> Solver::FindBest(const Position& p, const int (&order)[kColumns],
-                                         const std::atomic<bool>* stop) {
-  Analysis a;
-  if (p.CanWinNow()) {
-    a.score = 21 - p.OwnStones();
-    for (int c : order)
-      if (p.CanPlay(c) && p.IsWinningMove(c)) {
-        a.best = ColumnSet(1u << (c - 1));
-        return a;
-      }
-  }
-  const std::optional<int> score = Solve(p, stop);
-  if (!score) return std::nullopt;
-  a.score = *score;
-  stop_ = stop;
-  // The search has just proved the score through these columns, so the table
+Analysis Solver::WinNow(const Position& p, const int (&order)[kColumns], int score) {
+  for (int c : order)
+    if (p.CanPlay(c) && p.IsWinningMove(c)) return Analysis{score, ColumnSet(1u << (c - 1))};
+  return Analysis{score, 0};
+}
+
+std::optional<Analysis> Solver::FirstReaching(const Position& p, const int (&order)[kColumns], int s, Analysis a) {
+  // The search has just proved the value through these columns, so the table
   // answers most of these questions at once; the first that holds ends it.
   for (int c : order) {
     if (!p.CanPlay(c)) continue;
-    const std::optional<bool> keeps = MoveReaches(p, c, a.score);
+    const std::optional<bool> keeps = MoveReaches(p, c, s);
     if (!keeps) return std::nullopt;
     if (*keeps) {
       a.best = ColumnSet(1u << (c - 1));
       return a;
     }
   }
-  return std::nullopt;  // unreachable: some column always keeps the score
+  return std::nullopt;  // unreachable when some column reaches s
+}
+
+std::optional<Analysis> Solver::FindBest(const Position& p, const int (&order)[kColumns],
+                                         const std::atomic<bool>* stop) {
+  if (p.CanWinNow()) return WinNow(p, order, 21 - p.OwnStones());
+  const std::optional<int> score = Solve(p, stop);
+  if (!score) return std::nullopt;
+  return FirstReaching(p, order, *score, Analysis{*score, 0});
+}
+
+std::optional<Analysis> Solver::FindOutcome(const Position& p, const int (&order)[kColumns],
+                                            const std::atomic<bool>* stop) {
+  if (p.CanWinNow()) return WinNow(p, order, 1);
+  const std::optional<int> sign = SolveWeak(p, stop);
+  if (!sign) return std::nullopt;
+  if (*sign < 0) return Analysis{*sign, 0};
+  // A win keeps a score of at least 1, a draw one of at least 0.
+  return FirstReaching(p, order, *sign, Analysis{*sign, 0});
 }
 
 Outcome DescribeScore(const Position& p, int score) {

@@ -60,6 +60,11 @@ class Solver {
   // searches every column. Precondition: !p.IsOver().
   std::optional<Analysis> FindBest(const Position& p, const int (&order)[kColumns],
                                    const std::atomic<bool>* stop = nullptr);
+  // Only the outcome (1 win, 0 draw, -1 loss, as SolveWeak) and, unless it is
+  // a loss (where every column loses), the first column in `order` that keeps
+  // it. Often settled where the exact score is not. Precondition: !p.IsOver().
+  std::optional<Analysis> FindOutcome(const Position& p, const int (&order)[kColumns],
+                                      const std::atomic<bool>* stop = nullptr);
   // The score of playing `column` (legal) from p, seen from p's side to move.
   std::optional<int> ScoreOfMove(const Position& p, int column, const std::atomic<bool>* stop = nullptr);
 
@@ -88,6 +93,11 @@ class Solver {
   int Search(const Position& p, int alpha, int beta);
   // Does the move from p leave the value at least `s`? Nothing when cancelled.
   std::optional<bool> MoveReaches(const Position& p, int column, int s);
+  // `a` with the first column in `order` from which the value is at least
+  // `s`; nothing when cancelled. Precondition: some column reaches s.
+  std::optional<Analysis> FirstReaching(const Position& p, const int (&order)[kColumns], int s, Analysis a);
+  // The first winning column in `order`, scored. Precondition: p.CanWinNow().
+  static Analysis WinNow(const Position& p, const int (&order)[kColumns], int score);
 
   TranspositionTable table_;
   uint64_t nodes_ = 0;

@@ -102,19 +102,23 @@ QString TForm1::LocalTitle() const {
   return Text(":title.twoplayers");
 }
 
+QString TForm1::HintOutcome(const vk::engine::Hint& hint, const vk::engine::Position& p) {
+  if (!hint.exact && !hint.outcomeKnown) return Text(":hint.unclear");
+  if (!hint.exact) return Text(hint.score > 0 ? ":hint.winsome" : hint.score < 0 ? ":hint.losssome" : ":hint.draw");
+  const vk::engine::Outcome o = vk::engine::DescribeScore(p, hint.score);
+  if (o.kind == vk::engine::Outcome::Win) return o.ownMoves == 1 ? Text(":hint.win1") : Text(":hint.win").arg(o.ownMoves);
+  if (o.kind == vk::engine::Outcome::Loss)
+    return o.ownMoves == 1 ? Text(":hint.loss1") : Text(":hint.loss").arg(o.ownMoves);
+  return Text(":hint.draw");
+}
+
 void TForm1::Hint1Click() {
   auto* computer = dynamic_cast<TComputerOpponent*>(Opponent.get());
   if (!computer || GameState != gsOwnTurn) return;
   computer->AskHint([this](const vk::engine::Hint& hint, const vk::engine::Position& p) {
     if (GameState != gsOwnTurn) return;
     const int column = hint.column;
-    const vk::engine::Outcome o = vk::engine::DescribeScore(p, hint.score);
-    QString outcome;
-    if (!hint.exact) outcome = Text(":hint.unclear");
-    else if (o.kind == vk::engine::Outcome::Win) outcome = o.ownMoves == 1 ? Text(":hint.win1") : Text(":hint.win").arg(o.ownMoves);
-    else if (o.kind == vk::engine::Outcome::Loss) outcome = o.ownMoves == 1 ? Text(":hint.loss1") : Text(":hint.loss").arg(o.ownMoves);
-    else outcome = Text(":hint.draw");
-    LogLine(Text(":log.hint").arg(QString::number(column), outcome));
+    LogLine(Text(":log.hint").arg(QString::number(column), HintOutcome(hint, p)));
     HintColumn = column;
     PaintBox1->update();
     QTimer::singleShot(HintMarkMs, this, [this, column] {

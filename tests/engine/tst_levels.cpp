@@ -117,7 +117,35 @@ class TestLevels : public QObject {
     const std::optional<Hint> h = GetHint(p, second);
     QVERIFY(h);
     QVERIFY(!h->exact);
+    QVERIFY(!h->outcomeKnown);
     QVERIFY(p.CanPlay(h->column));
+  }
+
+  // A position whose outcome the budget settles but whose exact score it does
+  // not: the perfect level still plays a move that keeps the outcome, and the
+  // hint names the outcome without the number of moves.
+  void perfectLevelKeepsTheOutcomeWhereTheScoreIsOutOfReach() {
+    const Position p = Parsed("14244417");
+    QVERIFY(!BookLookup(p));
+    Solver solver(kTableBytes);
+    QVERIFY(solver.Solve(p));
+    QVERIFY2(solver.Nodes() > kPerfectNodeBudget, "the exact score has come within the budget: pick a harder position");
+    solver.ClearTable();
+    const std::optional<int> sign = solver.SolveWeak(p);
+    QVERIFY(sign);
+    const std::optional<Hint> h = GetHint(p, solver);
+    QVERIFY(h);
+    QVERIFY(!h->exact);
+    QVERIFY(h->outcomeKnown);
+    QCOMPARE(h->score, *sign);
+    std::set<int> chosen;
+    for (uint64_t seed = 0; seed < 3; ++seed) chosen.insert(ChooseMove(p, kPerfectLevel, seed, solver));
+    chosen.insert(h->column);
+    for (int move : chosen) {
+      Position child = p;
+      child.Play(move);
+      QCOMPARE(solver.SolveWeak(child), std::optional<int>(-*sign));
+    }
   }
 
   void noMoveWhenItCannotPlay() {

@@ -121,6 +121,35 @@ class TestLocalGame : public QObject {
     QCOMPARE(f->HintColumn, 0);
   }
 
+  void hintInWords_data() {
+    QTest::addColumn<QString>("moves");
+    QTest::addColumn<int>("score");
+    QTest::addColumn<bool>("exact");
+    QTest::addColumn<bool>("outcomeKnown");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("win, counted") << "" << 1 << true << false << "winst in 21 zetten";
+    QTest::newRow("win at once") << "121212" << 18 << true << false << "winst in 1 zet";
+    QTest::newRow("loss, counted") << "445" << -12 << true << false << "verlies in 8 zetten";
+    QTest::newRow("loss at the next move") << "2252576253462244111563365343671351441" << -2 << true << false
+                                           << "verlies in 1 zet";
+    QTest::newRow("draw") << "52677675164321472411331752454" << 0 << true << false << "gelijkspel";
+    QTest::newRow("win, not counted") << "14244417" << 1 << false << true << "winst";
+    QTest::newRow("loss, not counted") << "1424441" << -1 << false << true << "verlies";
+    QTest::newRow("draw, not counted") << "1424441" << 0 << false << true << "gelijkspel";
+    QTest::newRow("nothing known") << "11" << 0 << false << false << "nog niet te overzien";
+  }
+  void hintInWords() {
+    QFETCH(QString, moves);
+    QFETCH(int, score);
+    QFETCH(bool, exact);
+    QFETCH(bool, outcomeKnown);
+    QFETCH(QString, words);
+    const std::optional<vk::engine::Position> p = vk::engine::Position::Parse(moves.toStdString());
+    QVERIFY(p);
+    vk::engine::Hint hint{4, score, exact, outcomeKnown};
+    QCOMPARE(TForm1::HintOutcome(hint, *p), words);
+  }
+
   // New and quitting while the computer is still to answer: its answer never
   // lands on the new game, and nothing hangs.
   void newAndQuitWhileTheComputerThinks() {
