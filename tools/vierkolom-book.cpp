@@ -9,12 +9,18 @@
 // done a ply at a time, shallowest first, and every result is appended to the
 // file (and flushed) the moment it is known. Stopped at any point, the program
 // run again with the same file reads what is there and goes on where it was;
-// run with a larger --plies it extends a finished book.
+// run with a larger --plies it extends a finished book. Several processes
+// (--part K/N) can share the work on one file: each searches its share of a
+// ply, then reads the others' lines before it goes on to the next.
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <thread>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <iostream>
 #include <string>
 #include <unordered_map>
@@ -33,6 +39,7 @@ struct Options {
   std::string file = "engine/book/opening.txt";
   int plies = 8;
   size_t tableBytes = size_t{1} << 30;
+  int part = 0, parts = 1;  // this process searches every parts-th position of a ply, from the part-th
 };
 
 [[noreturn]] void Usage() {
@@ -52,9 +59,11 @@ Options ParseArguments(int argc, char** argv) {
     if (arg == "--file") o.file = value;
     else if (arg == "--plies") o.plies = std::atoi(value);
     else if (arg == "--table-mb") o.tableBytes = static_cast<size_t>(std::atoll(value)) << 20;
-    else Usage();
+    else if (arg == "--part") {
+      if (std::sscanf(value, "%d/%d", &o.part, &o.parts) != 2) Usage();
+    } else Usage();
   }
-  if (o.plies < 0 || o.plies > 20 || o.tableBytes == 0) Usage();
+  if (o.plies < 0 || o.plies > 20 || o.tableBytes == 0 || o.parts < 1 || o.part < 0 || o.part >= o.parts) Usage();
   return o;
 }
 
@@ -62,20 +71,25 @@ struct Known {
   std::unordered_map<uint64_t, Analysis> byKey;  // canonical key -> analysis, canonical orientation
 };
 
-Known ReadBook(const std::string& file) {
-  Known known;
-  std::ifstream in(file);
-  std::string line;
-  while (std::getline(in, line)) {
-    const std::optional<BookLine> parsed = ParseBookLine(line);
+// Reads every finished line; a last line without its newline is still being
+// written (by another part) or was cut short, and may parse as another
+// position, so it is left out.
+void ReadBook(const std::string& file, Known& known) {
+  std::ifstream in(file, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  size_t begin = 0;
+  for (size_t end; (end = text.find('\n', begin)) != std::string::npos; begin = end + 1) {
+    const std::optional<BookLine> parsed = ParseBookLine(std::string_view(text).substr(begin, end - begin));
     const std::optional<Position> p = parsed ? Position::Parse(parsed->moves) : std::nullopt;
-    if (!p) continue;  // a line cut short by an interrupted run
+    if (!p) continue;
     const bool mirrored = p->CanonicalKey() != p->Key();
     known.byKey[p->CanonicalKey()] =
         Analysis{parsed->analysis.score, mirrored ? MirrorColumns(parsed->analysis.best) : parsed->analysis.best};
   }
-  return known;
 }
+
+// Which part searches a position: spread by a hash of its key.
+int PartOf(uint64_t key, int parts) { return static_cast<int>(((key * 0x9E3779B97F4A7C15ull) >> 32) % parts); }
 
 struct Node {
   Position position;
@@ -86,15 +100,18 @@ struct Node {
 
 int main(int argc, char** argv) {
   const Options options = ParseArguments(argc, argv);
-  Known known = ReadBook(options.file);
+  Known known;
+  ReadBook(options.file, known);
   std::cerr << "vierkolom-book: " << known.byKey.size() << " positions already in " << options.file << "\n";
-  {
-    // A run killed while writing may have left half a line: end it, so the
-    // next line starts on a line of its own.
-    std::ifstream in(options.file, std::ios::binary | std::ios::ate);
-    if (in && in.tellg() > 0) {
-      in.seekg(-1, std::ios::end);
-      if (in.get() != '\n') std::ofstream(options.file, std::ios::app) << "\n";
+  if (options.part == 0) {
+    // A run killed while writing may have left half a line: cut it off, or it
+    // would be taken for a finished line once the next one follows it.
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(options.file, error);
+    if (!error && size > 0) {
+      std::ifstream in(options.file, std::ios::binary);
+      const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      if (text.back() != '\n') std::filesystem::resize_file(options.file, text.rfind('\n') + 1);
     }
   }
   std::ofstream out(options.file, std::ios::app);
@@ -115,38 +132,47 @@ int main(int argc, char** argv) {
     std::unordered_set<uint64_t> queued;
     for (const Node& n : here) {
       const uint64_t key = n.position.CanonicalKey();
-      auto it = known.byKey.find(key);
-      if (it == known.byKey.end()) {
-        const auto searchStart = std::chrono::steady_clock::now();
-        solver.ResetNodes();
-        // One best column is all the computer plays, so the search stops at the
-        // first that keeps the score instead of proving every column.
-        const std::optional<Analysis> a = solver.FindBest(n.position, kCentreFirst);
-        std::cerr << "  " << (n.moves.empty() ? "(empty board)" : n.moves) << ": score " << a->score << ", "
-                  << solver.Nodes() << " nodes, "
-                  << std::chrono::duration<double>(std::chrono::steady_clock::now() - searchStart).count() << " s\n";
-        const bool mirrored = key != n.position.Key();
-        it = known.byKey.emplace(key, Analysis{a->score, mirrored ? MirrorColumns(a->best) : a->best}).first;
-        out << FormatBookLine({n.moves, *a}) << "\n" << std::flush;
-        ++searched;
-      }
+      if (known.byKey.count(key) || PartOf(key, options.parts) != options.part) continue;
+      const auto searchStart = std::chrono::steady_clock::now();
+      solver.ResetNodes();
+      // One best column is all the computer plays, so the search stops at the
+      // first that keeps the score instead of proving every column.
+      const std::optional<Analysis> a = solver.FindBest(n.position, kCentreFirst);
+      std::cerr << "  " << (n.moves.empty() ? "(empty board)" : n.moves) << ": score " << a->score << ", "
+                << solver.Nodes() << " nodes, "
+                << std::chrono::duration<double>(std::chrono::steady_clock::now() - searchStart).count() << " s\n";
+      const bool mirrored = key != n.position.Key();
+      known.byKey.emplace(key, Analysis{a->score, mirrored ? MirrorColumns(a->best) : a->best});
+      out << FormatBookLine({n.moves, *a}) << "\n" << std::flush;
+      ++searched;
+    }
+    // Going on needs every position of this ply, the other parts' too.
+    const auto missing = [&] {
+      return std::any_of(here.begin(), here.end(),
+                         [&](const Node& n) { return !known.byKey.count(n.position.CanonicalKey()); });
+    };
+    while (missing()) {
+      std::this_thread::sleep_for(std::chrono::seconds(10));
+      ReadBook(options.file, known);
+    }
+    for (const Node& n : here) {
+      const uint64_t key = n.position.CanonicalKey();
+      const auto it = known.byKey.find(key);
       if (!BookExpands(n.position, it->second.score)) continue;
       ColumnSet best = it->second.best;
       if (key != n.position.Key()) best = MirrorColumns(best);
       // Every reply of the other side to the book's move is a position to come.
-      {
-        const int c = BookMove(n.position, best);
-        Position mine = n.position;
-        mine.Play(c);
-        if (mine.IsOver()) continue;
-        for (int r = 1; r <= kColumns; ++r) {
-          if (!mine.CanPlay(r)) continue;
-          Position theirs = mine;
-          theirs.Play(r);
-          if (theirs.IsOver() || theirs.MovesPlayed() > options.plies) continue;
-          if (!queued.insert(theirs.CanonicalKey()).second) continue;
-          later.push_back({theirs, n.moves + char('0' + c) + char('0' + r)});
-        }
+      const int c = BookMove(n.position, best);
+      Position mine = n.position;
+      mine.Play(c);
+      if (mine.IsOver()) continue;
+      for (int r = 1; r <= kColumns; ++r) {
+        if (!mine.CanPlay(r)) continue;
+        Position theirs = mine;
+        theirs.Play(r);
+        if (theirs.IsOver() || theirs.MovesPlayed() > options.plies) continue;
+        if (!queued.insert(theirs.CanonicalKey()).second) continue;
+        later.push_back({theirs, n.moves + char('0' + c) + char('0' + r)});
       }
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
