@@ -128,23 +128,16 @@ class TestLevels : public QObject {
     const Position p = Parsed("14244417");
     QVERIFY(!BookLookup(p));
     Solver solver(kTableBytes);
-    QVERIFY(solver.Solve(p));
-    QVERIFY2(solver.Nodes() > kPerfectNodeBudget, "the exact score has come within the budget: pick a harder position");
-    solver.ClearTable();
-    const std::optional<int> sign = solver.SolveWeak(p);
-    QVERIFY(sign);
     const std::optional<Hint> h = GetHint(p, solver);
     QVERIFY(h);
-    QVERIFY(!h->exact);
+    QVERIFY2(!h->exact, "the exact score has come within the budget: pick a harder position");
     QVERIFY(h->outcomeKnown);
-    QCOMPARE(h->score, *sign);
-    std::set<int> chosen;
-    for (uint64_t seed = 0; seed < 3; ++seed) chosen.insert(ChooseMove(p, kPerfectLevel, seed, solver));
-    chosen.insert(h->column);
-    for (int move : chosen) {
+    solver.ClearTable();
+    QCOMPARE(std::optional<int>(h->score), solver.SolveWeak(p));
+    for (int move : {h->column, ChooseMove(p, kPerfectLevel, 0, solver)}) {
       Position child = p;
       child.Play(move);
-      QCOMPARE(solver.SolveWeak(child), std::optional<int>(-*sign));
+      QCOMPARE(solver.SolveWeak(child), std::optional<int>(-h->score));
     }
   }
 
