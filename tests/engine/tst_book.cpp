@@ -63,25 +63,39 @@ class TestBook : public QObject {
     QCOMPARE(BookPositions(), keys.size());
   }
 
-  // Every reply of the other side to the book's move is in the book, for the
-  // plies that the generator has finished (it works one ply at a time), except
-  // below positions decided within a few moves.
-  void everyReplyToTheBookMoveIsInTheBook() {
+  // Every position the computer can meet while it plays the book's moves, up
+  // to the plies the generator has finished, is
+  // in the book, except below positions decided within a few moves. (The book
+  // may hold more: lines an older generator went down.)
+  void everyPositionTheComputerMeetsIsInTheBook() {
     int deepest = 0;
     for (const BookLine& line : lines) deepest = std::max(deepest, int(line.moves.size()));
+    // The computer begins, or the other side began anywhere.
+    std::vector<std::pair<Position, std::string>> todo{{Position(), ""}};
+    for (int c = 1; c <= kColumns; ++c) {
+      Position p;
+      p.Play(c);
+      todo.push_back({p, std::string(1, char('0' + c))});
+    }
+    std::unordered_set<uint64_t> seen;
     int checked = 0;
-    for (const BookLine& line : lines) {
-      const Position p = Parsed(QString::fromStdString(line.moves));
-      if (p.MovesPlayed() + 2 >= deepest || !BookExpands(p, line.analysis.score)) continue;
+    while (!todo.empty()) {
+      const auto [p, moves] = todo.back();
+      todo.pop_back();
+      // The generator begins a ply only once the one before is complete.
+      if (p.MovesPlayed() >= deepest || !seen.insert(p.CanonicalKey()).second) continue;
+      const std::optional<Analysis> known = BookLookup(p);
+      QVERIFY2(known, moves.c_str());
+      ++checked;
+      if (!BookExpands(p, known->score)) continue;
       Position mine = p;
-      mine.Play(BookMove(p, line.analysis.best));
+      const int column = BookMove(p, known->best);
+      mine.Play(column);
       for (int r = 1; r <= kColumns && !mine.IsOver(); ++r) {
         if (!mine.CanPlay(r)) continue;
         Position theirs = mine;
         theirs.Play(r);
-        if (theirs.IsOver()) continue;
-        QVERIFY2(BookLookup(theirs), (line.moves + " then " + char('0' + r)).c_str());
-        ++checked;
+        if (!theirs.IsOver()) todo.push_back({theirs, moves + char('0' + column) + char('0' + r)});
       }
     }
     if (!checked) QSKIP("the book has no finished ply to check yet");
@@ -140,7 +154,10 @@ class TestBook : public QObject {
       QCOMPARE(direct->score, line.analysis.score);
       QCOMPARE(direct->best, line.analysis.best);
       QCOMPARE(mirrored->score, line.analysis.score);
-      QCOMPARE(mirrored->best, MirrorColumns(line.analysis.best));
+      // A position that is its own mirror image is one book entry, and its
+      // line may name one of two mirrored columns.
+      if (p.Mirrored().Key() == p.Key()) QCOMPARE(mirrored->best, line.analysis.best);
+      else QCOMPARE(mirrored->best, MirrorColumns(line.analysis.best));
     }
   }
 
