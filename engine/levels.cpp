@@ -152,15 +152,6 @@ std::string Ordinal(int n) {
   return std::to_string(n) + suffix;
 }
 
-}  // namespace
-
-std::optional<Analysis> AnalyzePosition(const Position& p, Solver& solver, const std::atomic<bool>* stop) {
-  if (std::optional<Analysis> known = BookLookup(p)) return known;
-  return solver.Analyze(p, stop);
-}
-
-namespace {
-
 // What the perfect level learns of a position within its budget: from the
 // book, or from the solver, first the outcome (often settled where the exact
 // score is not, and the exact search then goes on from what it learnt), then

@@ -46,11 +46,6 @@ constexpr uint64_t kPerfectNodeBudget = 5'000'000;
 int ChooseMove(const Position& p, int level, uint64_t seed, Solver& solver,
                const std::atomic<bool>* stop = nullptr);
 
-// The exact analysis: from the book when the position is in it, else searched.
-// Precondition: !p.IsOver(). Nothing when cancelled.
-std::optional<Analysis> AnalyzePosition(const Position& p, Solver& solver,
-                                        const std::atomic<bool>* stop = nullptr);
-
 struct Hint {
   int column = 0;  // 1..7: the most central of the best columns
   int score = 0;   // the exact score of the position (and of that column)
