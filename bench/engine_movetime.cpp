@@ -7,8 +7,9 @@
 // Plays GAMES games (default 50) of each kind: the perfect level as first and
 // as second player against a random player, and the perfect level against
 // itself. Prints, per kind, the number of timed moves, how many of them were
-// guesses (an opening position beyond the book that the solver could not
-// settle within the perfect level's budget), the median, p99 and
+// "guesses" (counted strictly: every move whose exact score the perfect level
+// did not settle, including those it played on the outcome alone), the
+// median, p99 and
 // maximum time, wall clock and the thread's CPU time (the machine may be busy
 // with other work), and the position of the slowest move; then the slowest
 // move at each number of stones on the board.
@@ -36,7 +37,7 @@ struct Timed {
   double ms;     // wall clock
   double cpuMs;  // this thread's CPU time: what the move costs on an idle machine
   std::string moves;
-  bool exact;    // neither the book nor the solver within its budget: a guess
+  bool exact;    // the book or the solver within its budget settled the exact score
 };
 
 double ThreadCpuMs() {

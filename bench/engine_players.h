@@ -18,15 +18,17 @@ class Player {
       : level_(level), solver_(level == kRandomPlayer ? vk::engine::TranspositionTable::kMinBytes : tableBytes) {}
 
   int level() const { return level_; }
-  // Whether the last move was known to keep the position's exact value (or
-  // the level is not the perfect one): false when the perfect level had to guess.
+  // Whether the last move was known to keep the position's exact score (or
+  // the level is not the perfect one): false when the perfect level's search
+  // ran out of budget before settling it, and it played on the outcome alone
+  // or guessed.
   bool LastMoveExact() const { return lastExact_; }
 
   int Move(const vk::engine::Position& p, uint64_t seed) {
     if (level_ != kRandomPlayer) {
       const int column = vk::engine::ChooseMove(p, level_, seed, solver_);
-      // The perfect level searches within a node budget from a reset count
-      // outside the book; reaching the budget means it fell back to a guess.
+      // Outside the book the perfect level searches within a node budget from
+      // a reset count; reaching it means the exact score was not settled.
       lastExact_ = level_ != vk::engine::kPerfectLevel || vk::engine::BookLookup(p) ||
                    solver_.Nodes() < vk::engine::kPerfectNodeBudget;
       return column;

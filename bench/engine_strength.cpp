@@ -4,9 +4,9 @@
 //
 //   engine_strength [GAMES] [SEED] [HIGHEST-LEVEL] [LOWEST-LEVEL]
 //
-// On stderr: how many of the perfect level's moves were guesses (an opening
-// position beyond the book that the solver could not settle within the
-// budget). LOWEST-LEVEL measures the stronger levels only (each still against every
+// On stderr: how many of the perfect level's moves were not known to be exact
+// (outside the book, the exact score not settled within the budget: played
+// on the outcome alone, or guessed). LOWEST-LEVEL measures the stronger levels only (each still against every
 // lower level), e.g. 7 7 for the perfect level's rows alone.
 #include <cstdio>
 #include <cstdlib>
@@ -19,10 +19,11 @@ using enginebench::Player;
 
 namespace {
 
-// 1 when `first` wins, -1 when `second` does, 0 for a draw.
-// Counts the perfect level's moves, and those it had to guess (see engine_movetime).
+// Counts the perfect level's moves, and those whose exact score it did not
+// settle (see enginebench::Player::LastMoveExact).
 int perfectMoves = 0, guessedMoves = 0;
 
+// 1 when `first` wins, -1 when `second` does, 0 for a draw.
 int PlayGame(Player& first, Player& second, uint64_t seed) {
   Position p;
   while (!p.IsOver()) {

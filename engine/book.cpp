@@ -1,7 +1,6 @@
 #include "engine/book.h"
 
 #include <charconv>
-#include <unordered_map>
 
 namespace vk::engine {
 
@@ -11,33 +10,39 @@ extern const size_t kOpeningBookSize;
 
 namespace {
 
-struct Entry {
-  int8_t score;
-  ColumnSet best;  // in the orientation of the canonical key
-};
-
-const std::unordered_map<uint64_t, Entry>& Table() {
-  static const std::unordered_map<uint64_t, Entry> table = [] {
-    std::unordered_map<uint64_t, Entry> t;
-    std::string_view text = BookText();
-    while (!text.empty()) {
-      const size_t end = text.find('\n');
-      const std::string_view line = text.substr(0, end);
-      text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-      const std::optional<BookLine> parsed = ParseBookLine(line);
-      if (!parsed) continue;
-      const std::optional<Position> p = Position::Parse(parsed->moves);
-      if (!p) continue;
-      const bool mirrored = p->CanonicalKey() != p->Key();
-      const ColumnSet best = mirrored ? MirrorColumns(parsed->analysis.best) : parsed->analysis.best;
-      t.emplace(p->CanonicalKey(), Entry{static_cast<int8_t>(parsed->analysis.score), best});
-    }
+const BookTable& Table() {
+  static const BookTable table = [] {
+    BookTable t;
+    t.AddLines(BookText());
     return t;
   }();
   return table;
 }
 
 }  // namespace
+
+size_t BookTable::AddLines(std::string_view text) {
+  size_t begin = 0;
+  for (size_t end; (end = text.find('\n', begin)) != std::string_view::npos; begin = end + 1) {
+    const std::optional<BookLine> parsed = ParseBookLine(text.substr(begin, end - begin));
+    if (!parsed) continue;
+    if (const std::optional<Position> p = Position::Parse(parsed->moves)) Add(*p, parsed->analysis);
+  }
+  return begin;
+}
+
+void BookTable::Add(const Position& p, const Analysis& a) {
+  const bool mirrored = p.CanonicalKey() != p.Key();
+  entries_.emplace(p.CanonicalKey(), Entry{static_cast<int8_t>(a.score), mirrored ? MirrorColumns(a.best) : a.best});
+}
+
+std::optional<Analysis> BookTable::Find(const Position& p) const {
+  const uint64_t key = p.CanonicalKey();
+  const auto it = entries_.find(key);
+  if (it == entries_.end()) return std::nullopt;
+  const bool mirrored = key != p.Key();
+  return Analysis{it->second.score, mirrored ? MirrorColumns(it->second.best) : it->second.best};
+}
 
 bool BookExpands(const Position& p, int score) {
   const Outcome o = DescribeScore(p, score);
@@ -80,16 +85,9 @@ std::string FormatBookLine(const BookLine& line) {
 
 std::string_view BookText() { return {kOpeningBookText, kOpeningBookSize}; }
 
-size_t BookPositions() { return Table().size(); }
+size_t BookPositions() { return Table().Size(); }
 
-std::optional<Analysis> BookLookup(const Position& p) {
-  const auto& table = Table();
-  const uint64_t key = p.CanonicalKey();
-  const auto it = table.find(key);
-  if (it == table.end()) return std::nullopt;
-  const bool mirrored = key != p.Key();
-  return Analysis{it->second.score, mirrored ? MirrorColumns(it->second.best) : it->second.best};
-}
+std::optional<Analysis> BookLookup(const Position& p) { return Table().Find(p); }
 
 int BookMove(const Position& p, ColumnSet best) {
   if (p.CanonicalKey() == p.Key()) return MostCentral(best);

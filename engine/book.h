@@ -11,9 +11,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/position.h"
 #include "engine/solver.h"
@@ -27,6 +29,28 @@ struct BookLine {
 
 std::optional<BookLine> ParseBookLine(std::string_view line);
 std::string FormatBookLine(const BookLine& line);
+
+// Book positions by the smaller of a position's key and its mirror image's, so
+// that a position and its mirror image find the same entry. Analyses go in and
+// come out in the orientation of the position they are given with.
+class BookTable {
+ public:
+  // Adds every finished line of a book's text; a last line without its
+  // newline may have been cut short (and then parse as another position), so
+  // it is left out. Returns the length of the finished lines.
+  size_t AddLines(std::string_view text);
+  // Keeps what the table already holds for p.
+  void Add(const Position& p, const Analysis& a);
+  std::optional<Analysis> Find(const Position& p) const;
+  size_t Size() const { return entries_.size(); }
+
+ private:
+  struct Entry {
+    int8_t score;
+    ColumnSet best;  // in the orientation of the canonical key
+  };
+  std::unordered_map<uint64_t, Entry> entries_;
+};
 
 // Own moves within which a decided game is quick for the live solver.
 constexpr int kQuickDecision = 6;

@@ -159,15 +159,13 @@ std::string Ordinal(int n) {
 // in the book that is the book's move, the one the book goes on below.
 struct Judgement {
   std::optional<Analysis> exact;
-  std::optional<Analysis> outcome;  // the score is only the sign; no column for a loss
+  std::optional<Analysis> outcome;  // from the search only: the sign, and no column for a loss
 };
 
 Judgement JudgeWithinBudget(const Position& p, const int (&order)[kColumns], Solver& solver,
                             const std::atomic<bool>* stop) {
-  if (std::optional<Analysis> known = BookLookup(p)) {
-    const Analysis a{known->score, ColumnSet(1u << (BookMove(p, known->best) - 1))};
-    return {a, a};
-  }
+  if (std::optional<Analysis> known = BookLookup(p))
+    return {Analysis{known->score, ColumnSet(1u << (BookMove(p, known->best) - 1))}, std::nullopt};
   solver.ClearTable();
   solver.ResetNodes();
   solver.SetNodeLimit(kPerfectNodeBudget);

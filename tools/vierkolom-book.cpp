@@ -15,15 +15,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <thread>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <iostream>
+#include <iterator>
 #include <string>
-#include <unordered_map>
+#include <thread>
 #include <unordered_set>
 #include <vector>
 
@@ -39,7 +37,7 @@ struct Options {
   std::string file = "engine/book/opening.txt";
   int plies = 8;
   size_t tableBytes = size_t{1} << 30;
-  int part = 0, parts = 1;  // this process searches every parts-th position of a ply, from the part-th
+  int part = 0, parts = 1;  // this process searches the positions PartOf gives it
 };
 
 [[noreturn]] void Usage() {
@@ -67,25 +65,11 @@ Options ParseArguments(int argc, char** argv) {
   return o;
 }
 
-struct Known {
-  std::unordered_map<uint64_t, Analysis> byKey;  // canonical key -> analysis, canonical orientation
-};
-
-// Reads every finished line; a last line without its newline is still being
-// written (by another part) or was cut short, and may parse as another
-// position, so it is left out.
-void ReadBook(const std::string& file, Known& known) {
+// Adds the book's finished lines to `known`; returns the length of those lines.
+size_t ReadBook(const std::string& file, BookTable& known) {
   std::ifstream in(file, std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  size_t begin = 0;
-  for (size_t end; (end = text.find('\n', begin)) != std::string::npos; begin = end + 1) {
-    const std::optional<BookLine> parsed = ParseBookLine(std::string_view(text).substr(begin, end - begin));
-    const std::optional<Position> p = parsed ? Position::Parse(parsed->moves) : std::nullopt;
-    if (!p) continue;
-    const bool mirrored = p->CanonicalKey() != p->Key();
-    known.byKey[p->CanonicalKey()] =
-        Analysis{parsed->analysis.score, mirrored ? MirrorColumns(parsed->analysis.best) : parsed->analysis.best};
-  }
+  return known.AddLines(text);
 }
 
 // Which part searches a position: spread by a hash of its key.
@@ -100,20 +84,14 @@ struct Node {
 
 int main(int argc, char** argv) {
   const Options options = ParseArguments(argc, argv);
-  Known known;
-  ReadBook(options.file, known);
-  std::cerr << "vierkolom-book: " << known.byKey.size() << " positions already in " << options.file << "\n";
-  if (options.part == 0) {
-    // A run killed while writing may have left half a line: cut it off, or it
-    // would be taken for a finished line once the next one follows it.
-    std::error_code error;
-    const uintmax_t size = std::filesystem::file_size(options.file, error);
-    if (!error && size > 0) {
-      std::ifstream in(options.file, std::ios::binary);
-      const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      if (text.back() != '\n') std::filesystem::resize_file(options.file, text.rfind('\n') + 1);
-    }
-  }
+  BookTable known;
+  const size_t finished = ReadBook(options.file, known);
+  std::cerr << "vierkolom-book: " << known.Size() << " positions already in " << options.file << "\n";
+  // A run killed while writing may have left half a line: cut it off, or it
+  // would be taken for a finished line once the next one follows it.
+  std::error_code error;
+  if (options.part == 0 && std::filesystem::file_size(options.file, error) > finished && !error)
+    std::filesystem::resize_file(options.file, finished);
   std::ofstream out(options.file, std::ios::app);
   Solver solver(options.tableBytes);
 
@@ -131,8 +109,7 @@ int main(int argc, char** argv) {
     size_t searched = 0;
     std::unordered_set<uint64_t> queued;
     for (const Node& n : here) {
-      const uint64_t key = n.position.CanonicalKey();
-      if (known.byKey.count(key) || PartOf(key, options.parts) != options.part) continue;
+      if (known.Find(n.position) || PartOf(n.position.CanonicalKey(), options.parts) != options.part) continue;
       const auto searchStart = std::chrono::steady_clock::now();
       solver.ResetNodes();
       // One best column is all the computer plays, so the search stops at the
@@ -141,28 +118,23 @@ int main(int argc, char** argv) {
       std::cerr << "  " << (n.moves.empty() ? "(empty board)" : n.moves) << ": score " << a->score << ", "
                 << solver.Nodes() << " nodes, "
                 << std::chrono::duration<double>(std::chrono::steady_clock::now() - searchStart).count() << " s\n";
-      const bool mirrored = key != n.position.Key();
-      known.byKey.emplace(key, Analysis{a->score, mirrored ? MirrorColumns(a->best) : a->best});
+      known.Add(n.position, *a);
       out << FormatBookLine({n.moves, *a}) << "\n" << std::flush;
       ++searched;
     }
     // Going on needs every position of this ply, the other parts' too.
     const auto missing = [&] {
-      return std::any_of(here.begin(), here.end(),
-                         [&](const Node& n) { return !known.byKey.count(n.position.CanonicalKey()); });
+      return std::any_of(here.begin(), here.end(), [&](const Node& n) { return !known.Find(n.position); });
     };
     while (missing()) {
       std::this_thread::sleep_for(std::chrono::seconds(10));
       ReadBook(options.file, known);
     }
     for (const Node& n : here) {
-      const uint64_t key = n.position.CanonicalKey();
-      const auto it = known.byKey.find(key);
-      if (!BookExpands(n.position, it->second.score)) continue;
-      ColumnSet best = it->second.best;
-      if (key != n.position.Key()) best = MirrorColumns(best);
+      const Analysis a = *known.Find(n.position);
+      if (!BookExpands(n.position, a.score)) continue;
       // Every reply of the other side to the book's move is a position to come.
-      const int c = BookMove(n.position, best);
+      const int c = BookMove(n.position, a.best);
       Position mine = n.position;
       mine.Play(c);
       if (mine.IsOver()) continue;
