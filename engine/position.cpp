@@ -2,20 +2,34 @@
 
 namespace vk::engine {
 
-std::optional<Position> Position::Parse(std::string_view moves, std::string* why) {
+std::optional<Position> Position::Parse(std::string_view moves, ParseError* error) {
   Position p;
   for (size_t i = 0; i < moves.size(); ++i) {
     const char ch = moves[i];
-    const auto fail = [&](const std::string& reason) -> std::optional<Position> {
-      if (why) *why = "move " + std::to_string(i + 1) + " ('" + std::string(1, ch) + "'): " + reason;
+    const auto fail = [&](ParseError::Reason reason) -> std::optional<Position> {
+      if (error) *error = ParseError{reason, static_cast<int>(i + 1), ch};
       return std::nullopt;
     };
-    if (ch < '1' || ch > '0' + kColumns) return fail("not a column 1-7");
-    if (p.LastMoveWon()) return fail("the game was already won");
-    if (!p.CanPlay(ch - '0')) return fail("column " + std::string(1, ch) + " is full");
+    if (ch < '1' || ch > '0' + kColumns) return fail(ParseError::NotAColumn);
+    if (p.LastMoveWon()) return fail(ParseError::GameWon);
+    if (!p.CanPlay(ch - '0')) return fail(ParseError::ColumnFull);
     p.Play(ch - '0');
   }
   return p;
+}
+
+std::optional<Position> Position::Parse(std::string_view moves, std::string* why) {
+  ParseError error;
+  std::optional<Position> p = Parse(moves, &error);
+  if (!p && why) *why = error.Text();
+  return p;
+}
+
+std::string Position::ParseError::Text() const {
+  std::string reason = "not a column 1-7";
+  if (this->reason == GameWon) reason = "the game was already won";
+  if (this->reason == ColumnFull) reason = "column " + std::string(1, ch) + " is full";
+  return "move " + std::to_string(move) + " ('" + std::string(1, ch) + "'): " + reason;
 }
 
 int Position::Cell(int column, int row) const {

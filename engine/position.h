@@ -77,10 +77,22 @@ class Position {
   // The empty board, first player to move.
   Position() = default;
 
+  // Why a string of moves is no position: the first move that cannot be
+  // played (1-based), its character, and the reason.
+  struct ParseError {
+    enum Reason { NotAColumn, GameWon, ColumnFull } reason = NotAColumn;
+    int move = 0;
+    char ch = 0;
+    // In English, for a console: "move 3 ('9'): not a column 1-7".
+    std::string Text() const;
+  };
+
   // Plays a string of column digits '1'..'7' from the empty board. On failure
   // returns nothing and, when `why` is given, says which character and why: not
   // a column digit, a full column, or a move after the game was already won.
   static std::optional<Position> Parse(std::string_view moves, std::string* why = nullptr);
+  // The same, with the failure for a reader that words it itself.
+  static std::optional<Position> Parse(std::string_view moves, ParseError* error);
 
   bool CanPlay(int column) const { return column >= 1 && column <= kColumns && !(mask_ & bits::TopCell(column - 1)); }
   // Precondition: CanPlay(column) and !IsOver().

@@ -1,7 +1,8 @@
 // vierkolom-solve: scores positions read from stdin, one per line, written as
 // the columns played from the empty board ("4453"; an empty line is the empty
-// board). Prints `score nodes microseconds` per line, or with --move the column
-// the computer opponent plays at that level. A line that is no position prints
+// board). Prints `score nodes microseconds` per line, with --move the column
+// the computer opponent plays at that level, or with --analyze the score of
+// each of the seven columns for the side to move ("-" for a full column). A line that is no position prints
 // `invalid` (so output stays aligned with input) and the reason on stderr.
 #include <atomic>
 #include <chrono>
@@ -13,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/analysis.h"
 #include "engine/levels.h"
 #include "engine/position.h"
 #include "engine/solver.h"
@@ -22,10 +24,11 @@ namespace {
 using namespace vk::engine;
 
 void Usage(std::ostream& out) {
-  out << "usage: vierkolom-solve [--table-mb N] [--weak] [--move LEVEL] [--seed N]\n"
+  out << "usage: vierkolom-solve [--table-mb N] [--weak] [--analyze] [--move LEVEL] [--seed N]\n"
          "Reads positions (column digits 1-7 from the empty board) from stdin, one a line.\n"
          "  --table-mb N   transposition table size in MiB (default 64, at least 2; rounded down to a power of two)\n"
          "  --weak         print only the outcome: 1 win, 0 draw, -1 loss for the side to move\n"
+         "  --analyze      print the exact score of playing each column 1-7, '-' for a full one\n"
          "  --move LEVEL   print the column (1-7) the computer plays at LEVEL ("
       << kMinLevel << "-" << kMaxLevel
       << ")\n"
@@ -42,6 +45,7 @@ bool ParseNumber(const char* text, long long& out) {
 struct Options {
   size_t tableBytes = Solver::kDefaultTableBytes;
   bool weak = false;
+  bool analyze = false;
   int level = 0;  // 0: score the positions
   uint64_t seed = 0;
 };
@@ -57,6 +61,10 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
     }
     if (arg == "--weak") {
       o.weak = true;
+      continue;
+    }
+    if (arg == "--analyze") {
+      o.analyze = true;
       continue;
     }
     if (arg != "--table-mb" && arg != "--move" && arg != "--seed") {
@@ -94,7 +102,7 @@ int main(int argc, char** argv) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     std::string why;
     std::optional<Position> p = Position::Parse(line, &why);
-    if (p && options->level && p->IsOver()) {
+    if (p && (options->level || options->analyze) && p->IsOver()) {
       p.reset();
       why = "the game is over: there is no move to play";
     }
@@ -106,6 +114,15 @@ int main(int argc, char** argv) {
     }
     if (options->level) {
       std::cout << ChooseMove(*p, options->level, options->seed, solver) << "\n" << std::flush;
+      continue;
+    }
+    if (options->analyze) {
+      const auto values = AnalyzeAllColumns(*p, solver, AnalysisBudget{});
+      for (int c = 1; c <= kColumns; ++c) {
+        const std::optional<ColumnValue>& v = (*values)[c - 1];
+        std::cout << (c > 1 ? " " : "") << (v ? std::to_string(v->score) : "-");
+      }
+      std::cout << "\n" << std::flush;
       continue;
     }
     // Each position starts from an empty table, so its nodes and time are its own.

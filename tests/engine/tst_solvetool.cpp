@@ -90,6 +90,28 @@ class TestSolveTool : public QObject {
     QCOMPARE(r.err.count('\n'), 1);
   }
 
+  // --analyze: the seven columns' scores on one line, '-' for a full column,
+  // each the solver's own score of that move; the empty board's from the book.
+  void analyzeLines() {
+    const QStringList positions{"", "5554224333234511764415115", "2252576253462244111563365343671351441", "1212121"};
+    const Run r = RunTool({"--analyze"}, positions);
+    QCOMPARE(r.exitCode, 1);  // the finished game
+    QCOMPARE(r.out.size(), positions.size());
+    QCOMPARE(r.out[0], QString("-2 -1 0 1 0 -1 -2"));
+    for (int i = 1; i <= 2; ++i) {
+      const auto p = vk::engine::Position::Parse(positions[i].toStdString());
+      QStringList expected;
+      for (int c = 1; c <= 7; ++c) {
+        vk::engine::Solver solver(size_t{4} << 20);
+        expected << (p->CanPlay(c) ? QString::number(*solver.ScoreOfMove(*p, c)) : QString("-"));
+      }
+      QCOMPARE(r.out[i], expected.join(' '));
+    }
+    QVERIFY(r.out[1].contains('-'));  // column 5 is full
+    QCOMPARE(r.out[3], QString("invalid"));
+    QVERIFY2(r.err.startsWith("line 4: the game is over"), qPrintable(r.err));
+  }
+
   // An empty line is the empty board. Solving it takes minutes; the perfect
   // level finds it in the book (column 4, the only winning move).
   void emptyLineIsTheEmptyBoard_data() {
