@@ -189,6 +189,22 @@ const CatalogEntry kCatalog[] = {
     {"TForm6", ":byline", "Label5", AboutTranslatorByline},
     {"TForm6", ":web", "Label6", AboutTranslatorUrl},
     {"TForm6", ":ok", nullptr, "OK"},
+
+    // Printed in the terminal, before any window: `vierkolom --help`, and an
+    // argument the program does not know (%1, escaped).
+    {"CommandLine", ":usage", nullptr,
+     "Gebruik: vierkolom [--lang nl|en]\n"
+     "Vier op een rij tegen de computer (zeven niveaus), met z'n tweeën aan deze\n"
+     "computer of tegen een speler op het netwerk, met chat.\n"
+     "\n"
+     "  --lang nl|en  de taal van het spel, wat de desktop ook zegt\n"
+     "  -h, --help    deze hulp tonen en stoppen\n"
+     "  --version     de versie tonen en stoppen\n"
+     "\n"
+     "De standaardopties van Qt (zoals -platform en -style) werken ook.\n"
+     "Instellingen: ~/.config/vierkolom/vierkolom.conf. Zie ook vierkolom(6).\n"},
+    {"CommandLine", ":unknownoption", nullptr, "vierkolom: onbekende optie '%1'\nZie 'vierkolom --help'.\n"},
+    {"CommandLine", ":unexpected", nullptr, "vierkolom: onverwacht argument '%1'\nZie 'vierkolom --help'.\n"},
 };
 
 TLanguage& language() {

@@ -157,6 +157,20 @@ const CatalogEntry kEnglish[] = {
     {"TForm6", ":byline", "Label5", "Translation: Vierkolom team"},
     {"TForm6", ":web", "Label6", AboutTranslatorUrl},
     {"TForm6", ":ok", nullptr, "OK"},
+
+    {"CommandLine", ":usage", nullptr,
+     "Usage: vierkolom [--lang nl|en]\n"
+     "Four in a row against the computer (seven levels), two players at this\n"
+     "computer, or against a player on the network, with chat.\n"
+     "\n"
+     "  --lang nl|en  the game's language, whatever the desktop says\n"
+     "  -h, --help    show this help and exit\n"
+     "  --version     show the version and exit\n"
+     "\n"
+     "Qt's standard options (such as -platform and -style) work too.\n"
+     "Settings: ~/.config/vierkolom/vierkolom.conf. See also vierkolom(6).\n"},
+    {"CommandLine", ":unknownoption", nullptr, "vierkolom: unknown option '%1'\nSee 'vierkolom --help'.\n"},
+    {"CommandLine", ":unexpected", nullptr, "vierkolom: unexpected argument '%1'\nSee 'vierkolom --help'.\n"},
 };
 
 }  // namespace

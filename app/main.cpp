@@ -1,40 +1,103 @@
 #include <QApplication>
 #include <QLocale>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string_view>
 
 #include "app/captions.h"
 #include "app/tform1.h"
 #include "net/discovery.h"
+#include "platform/printable.h"
 
 namespace {
 
-// "--lang nl", "--lang en" or "--lang=…": the language whatever the desktop
-// says. Returns false, having said why, for anything else after --lang.
-bool chooseLanguage(const QStringList& arguments) {
-  SetLanguage(LanguageFor(QLocale::system().uiLanguages()));
-  for (qsizetype i = 1; i < arguments.size(); ++i) {
-    QString code;
-    if (arguments[i] == QLatin1String("--lang")) code = i + 1 < arguments.size() ? arguments[++i] : QString();
-    else if (arguments[i].startsWith(QLatin1String("--lang="))) code = arguments[i].mid(7);
-    else continue;
-    const std::optional<TLanguage> language = LanguageNamed(code);
-    if (!language) {
-      std::fprintf(stderr, "vierkolom: --lang takes nl or en, not '%s'\n", qPrintable(code));
-      return false;
-    }
-    SetLanguage(*language);
+// The options QApplication takes out of the arguments itself (its documented
+// ones, written with one dash or two), and how each takes its value.
+enum class QtValue { None, Next, NextOrEquals, Equals };
+struct QtOption {
+  const char* name;
+  QtValue value;
+};
+constexpr QtOption kQtOptions[] = {
+    {"platform", QtValue::Next},           {"platformpluginpath", QtValue::Next},
+    {"platformtheme", QtValue::Next},      {"plugin", QtValue::Next},
+    {"qwindowgeometry", QtValue::Next},    {"qwindowicon", QtValue::Next},
+    {"qwindowtitle", QtValue::Next},       {"geometry", QtValue::Next},
+    {"title", QtValue::Next},              {"icon", QtValue::Next},
+    {"display", QtValue::Next},            {"session", QtValue::Next},
+    {"style", QtValue::NextOrEquals},      {"stylesheet", QtValue::NextOrEquals},
+    {"qmljsdebugger", QtValue::Equals},    {"reverse", QtValue::None},
+    {"widgetcount", QtValue::None},        {"nograb", QtValue::None},
+    {"dograb", QtValue::None},
+};
+
+// How many arguments from `arg` on are one Qt option: 0 when it is none.
+int qtOptionLength(std::string_view arg) {
+  if (arg.size() < 2 || arg[0] != '-') return 0;
+  arg.remove_prefix(arg[1] == '-' ? 2 : 1);
+  const size_t equals = arg.find('=');
+  const std::string_view name = arg.substr(0, equals);
+  for (const QtOption& o : kQtOptions) {
+    if (name != o.name) continue;
+    if (equals != std::string_view::npos) return o.value == QtValue::NextOrEquals || o.value == QtValue::Equals;
+    return o.value == QtValue::None ? 1 : o.value == QtValue::Equals ? 0 : 2;
   }
-  return true;
+  return 0;
+}
+
+void say(FILE* to, const QString& text) {
+  const QByteArray bytes = text.toLocal8Bit();
+  std::fwrite(bytes.constData(), 1, bytes.size(), to);
+}
+
+// Reads the arguments before any QApplication exists, so that --help and
+// --version answer in a terminal without a display. Chooses the language
+// ("--lang nl", "--lang en" or "--lang=…", else the desktop's). Returns the
+// exit code when the program is to end here, having said what it had to.
+std::optional<int> readCommandLine(int argc, char* argv[]) {
+  SetLanguage(LanguageFor(QLocale::system().uiLanguages()));
+  bool help = false;
+  bool version = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      help = true;
+    } else if (arg == "--version") {
+      version = true;
+    } else if (arg == "--lang" || arg.starts_with("--lang=")) {
+      const std::string_view code = arg == "--lang" ? (i + 1 < argc ? argv[++i] : "") : arg.substr(7);
+      const std::optional<TLanguage> language = LanguageNamed(QString::fromLocal8Bit(code.data(), code.size()));
+      if (!language) {
+        std::fprintf(stderr, "vierkolom: --lang takes nl or en, not '%s'\n", PrintableBytes(code).c_str());
+        return 2;
+      }
+      SetLanguage(*language);
+    } else if (const int length = qtOptionLength(arg)) {
+      i += length - 1;
+    } else {
+      const char* key = arg.starts_with('-') ? ":unknownoption" : ":unexpected";
+      say(stderr, Caption("CommandLine", key).arg(QString::fromStdString(PrintableBytes(arg))));
+      return 2;
+    }
+  }
+  if (help) say(stdout, Caption("CommandLine", ":usage"));
+  else if (version) std::fputs("vierkolom " VK_VERSION "\n", stdout);
+  else return std::nullopt;
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+  std::fprintf(stderr, "vierkolom: %s\n", std::strerror(errno));
+  return 1;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  if (const std::optional<int> exitCode = readCommandLine(argc, argv)) return *exitCode;
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("vierkolom"));
   QApplication::setWindowIcon(ProgramIcon());
   QGuiApplication::setDesktopFileName(QStringLiteral("nl.vierkolom.Vierkolom"));
-  if (!chooseLanguage(QApplication::arguments())) return 2;
 
   TForm1 Form1;
   Form1.show();

@@ -4,13 +4,17 @@
 // the computer opponent plays at that level, or with --analyze the score of
 // each of the seven columns for the side to move ("-" for a full column). A line that is no position prints
 // `invalid` (so output stays aligned with input) and the reason on stderr.
+// Exit codes: 0 all lines answered, 1 a line was invalid or the output could not
+// be written, 2 wrong options or no memory for the table.
 #include <atomic>
 #include <chrono>
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -18,21 +22,37 @@
 #include "engine/levels.h"
 #include "engine/position.h"
 #include "engine/solver.h"
+#include "platform/printable.h"
 
 namespace {
 
 using namespace vk::engine;
 
-void Usage(std::ostream& out) {
-  out << "usage: vierkolom-solve [--table-mb N] [--weak] [--analyze] [--move LEVEL] [--seed N]\n"
-         "Reads positions (column digits 1-7 from the empty board) from stdin, one a line.\n"
+// The first line alone goes with an error; --help prints it all.
+void Usage(std::ostream& out, bool full) {
+  out << "usage: vierkolom-solve [--table-mb N] [--weak] [--analyze] [--move LEVEL] [--seed N]\n";
+  if (!full) {
+    out << "Try 'vierkolom-solve --help' for more.\n";
+    return;
+  }
+  out << "Reads positions (column digits 1-7 from the empty board) from stdin, one a line.\n"
          "  --table-mb N   transposition table size in MiB (default 64, at least 2; rounded down to a power of two)\n"
          "  --weak         print only the outcome: 1 win, 0 draw, -1 loss for the side to move\n"
          "  --analyze      print the exact score of playing each column 1-7, '-' for a full one\n"
          "  --move LEVEL   print the column (1-7) the computer plays at LEVEL ("
       << kMinLevel << "-" << kMaxLevel
       << ")\n"
-         "  --seed N       the seed of the computer's random choices (default 0)\n";
+         "  --seed N       the seed of the computer's random choices (default 0)\n"
+         "  --help         print this and exit\n"
+         "  --version      print the version and exit\n";
+}
+
+// Everything goes to stdout line by line; once a write has failed (disk full,
+// stdout closed, the reader gone) nothing more can arrive, so the tool stops
+// rather than solve on for nobody. Says why and gives the exit code.
+int OutputLost(int error) {
+  std::cerr << "vierkolom-solve: cannot write the output: " << std::strerror(error) << "\n";
+  return 1;
 }
 
 bool ParseNumber(const char* text, long long& out) {
@@ -55,9 +75,11 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
   Options o;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--help" || arg == "-h") {
-      Usage(std::cout);
-      std::exit(0);
+    if (arg == "--help" || arg == "-h" || arg == "--version") {
+      if (arg == "--version") std::cout << "vierkolom-solve " VK_VERSION "\n";
+      else Usage(std::cout, true);
+      std::cout.flush();
+      std::exit(std::cout ? 0 : OutputLost(errno));
     }
     if (arg == "--weak") {
       o.weak = true;
@@ -68,7 +90,7 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
       continue;
     }
     if (arg != "--table-mb" && arg != "--move" && arg != "--seed") {
-      std::cerr << "vierkolom-solve: unknown option " << arg << "\n";
+      std::cerr << "vierkolom-solve: unknown option '" << PrintableBytes(arg) << "'\n";
       return std::nullopt;
     }
     long long v = 0;
@@ -90,15 +112,27 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A reader that has gone must show as a failed write (EPIPE), with its
+  // message and exit code, not as a silent death by signal.
+  std::signal(SIGPIPE, SIG_IGN);
   const std::optional<Options> options = ParseArguments(argc, argv);
   if (!options) {
-    Usage(std::cerr);
+    Usage(std::cerr, false);
     return 2;
   }
-  Solver solver(options->tableBytes);
+  std::optional<Solver> table;
+  try {
+    table.emplace(options->tableBytes);
+  } catch (const std::bad_alloc&) {
+    std::cerr << "vierkolom-solve: not enough memory for a table of " << (options->tableBytes >> 20)
+              << " MiB; choose a smaller --table-mb\n";
+    return 2;
+  }
+  Solver& solver = *table;
   bool anyInvalid = false;
   std::string line;
-  for (long lineNo = 1; std::getline(std::cin, line); ++lineNo) {
+  // Every answer is flushed, so a failed write shows before the next line is read.
+  for (long lineNo = 1; std::cout && std::getline(std::cin, line); ++lineNo) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     std::string why;
     std::optional<Position> p = Position::Parse(line, &why);
@@ -108,7 +142,7 @@ int main(int argc, char** argv) {
     }
     if (!p) {
       std::cout << "invalid\n" << std::flush;
-      std::cerr << "line " << lineNo << ": " << why << "\n";
+      std::cerr << "line " << lineNo << ": " << PrintableBytes(why) << "\n";
       anyInvalid = true;
       continue;
     }
@@ -134,5 +168,6 @@ int main(int argc, char** argv) {
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
     std::cout << *score << " " << solver.Nodes() << " " << micros << "\n" << std::flush;
   }
+  if (!std::cout) return OutputLost(errno);
   return anyInvalid ? 1 : 0;
 }

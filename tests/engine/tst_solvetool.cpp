@@ -3,6 +3,13 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <functional>
+
 #include "engine/levels.h"
 
 namespace {
@@ -13,11 +20,16 @@ struct Run {
   int exitCode = -1;
 };
 
-Run RunTool(QStringList args, const QStringList& lines) {
+// Set up in the child between fork and exec: what its stdout is, how it
+// treats SIGPIPE, how much memory it may take.
+using ChildSetup = std::function<void()>;
+
+Run RunTool(QStringList args, const QStringList& lines, const ChildSetup& setup = {}) {
   // A small table unless the test picks one: a fresh process clears its whole
   // table, which the sanitizers make slow.
   if (!args.contains("--table-mb")) args << "--table-mb" << "4";
   QProcess tool;
+  if (setup) tool.setChildProcessModifier(setup);
   tool.start(QStringLiteral(VK_SOLVE_TOOL), args);
   if (!tool.waitForStarted()) qFatal("vierkolom-solve did not start");
   tool.write((lines.join('\n') + '\n').toUtf8());
@@ -133,6 +145,29 @@ class TestSolveTool : public QObject {
     if (level == vk::engine::kPerfectLevel) QCOMPARE(r.out.first(), QString("4"));
   }
 
+  void helpAndVersionOnStdout_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("firstLine");
+    QTest::newRow("--help") << "--help" << "usage: vierkolom-solve";
+    QTest::newRow("-h") << "-h" << "usage: vierkolom-solve";
+    QTest::newRow("--version") << "--version" << "vierkolom-solve " VK_VERSION;
+  }
+  void helpAndVersionOnStdout() {
+    QFETCH(QString, option);
+    QFETCH(QString, firstLine);
+    // Input that would be answered shows the option ends the tool first.
+    const Run r = RunTool({option}, {"4"});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.err, QString());
+    QVERIFY(!r.out.isEmpty());
+    QVERIFY2(r.out.first().startsWith(firstLine), qPrintable(r.out.first()));
+    if (option != "--version") {
+      const QString help = r.out.join('\n');
+      for (const char* named : {"--table-mb", "--weak", "--move", "--seed", "--help", "--version"})
+        QVERIFY2(help.contains(named), named);
+    }
+  }
+
   void badOptions_data() {
     QTest::addColumn<QStringList>("args");
     QTest::newRow("unknown") << QStringList{"--fast"};
@@ -149,6 +184,107 @@ class TestSolveTool : public QObject {
     QCOMPARE(r.exitCode, 2);
     QVERIFY(r.out.isEmpty());
     QVERIFY(r.err.contains("usage:"));
+    // A short message: what was wrong, the synopsis and where to read more.
+    QVERIFY2(r.err.count('\n') <= 3, qPrintable(r.err));
+  }
+
+  // Text typed by someone else (an option, an input line) is echoed with
+  // every byte outside printable ASCII escaped, so it cannot drive the terminal.
+  void echoedBytesAreEscaped_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("escape in an option") << QStringList{"--f\x1b]0;owned\x07"} << QByteArray("4")
+                                         << "unknown option '--f\\x1b]0;owned\\x07'";
+    QTest::newRow("escape in a line") << QStringList() << QByteArray("4\x1b[2J")
+                                      << "line 1: move 2 ('\\x1b'): not a column 1-7";
+    QTest::newRow("UTF-8 in a line") << QStringList() << QByteArray("4\xc3\xa9")
+                                     << "line 1: move 2 ('\\xc3'): not a column 1-7";
+    QTest::newRow("backslash in a line") << QStringList() << QByteArray("4\\x41")
+                                         << "line 1: move 2 ('\\\\'): not a column 1-7";
+  }
+  void echoedBytesAreEscaped() {
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, line);
+    QFETCH(QString, shown);
+    const Run r = RunTool(args, {QString::fromLatin1(line)});
+    QVERIFY2(r.err.contains(shown), qPrintable(r.err));
+    for (const QChar c : r.err) QVERIFY2(c == '\n' || (c >= ' ' && c <= '~'), qPrintable(r.err));
+  }
+
+  // Output that cannot be written ends the tool with a message and exit 1,
+  // even while input keeps coming: nothing is solved for nobody.
+  void failedWriteEndsTheTool_data() {
+    QTest::addColumn<int>("stdoutIs");  // 0 closed, 1 /dev/full, 2 a pipe without a reader
+    QTest::addColumn<bool>("ignoreSigpipe");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("stdout closed") << 0 << false << "Bad file descriptor";
+    QTest::newRow("/dev/full") << 1 << false << "No space left on device";
+    QTest::newRow("closed pipe") << 2 << false << "Broken pipe";
+    QTest::newRow("closed pipe, SIGPIPE ignored") << 2 << true << "Broken pipe";
+  }
+  void failedWriteEndsTheTool() {
+    QFETCH(int, stdoutIs);
+    QFETCH(bool, ignoreSigpipe);
+    QFETCH(QString, reason);
+    QProcess tool;
+    tool.setChildProcessModifier([stdoutIs, ignoreSigpipe] {
+      if (ignoreSigpipe) std::signal(SIGPIPE, SIG_IGN);
+      if (stdoutIs == 0) {
+        ::close(STDOUT_FILENO);
+      } else if (stdoutIs == 1) {
+        const int full = ::open("/dev/full", O_WRONLY);
+        ::dup2(full, STDOUT_FILENO);
+        ::close(full);
+      } else {
+        int ends[2];
+        if (::pipe(ends) == 0) {
+          ::dup2(ends[1], STDOUT_FILENO);
+          ::close(ends[0]);
+          ::close(ends[1]);
+        }
+      }
+    });
+    tool.setStandardOutputFile(QProcess::nullDevice());  // replaced in the child
+    tool.start(QStringLiteral(VK_SOLVE_TOOL), {"--table-mb", "4", "--move", "1"});
+    QVERIFY(tool.waitForStarted());
+    // Endless input, as from `yes`: the tool has to stop by itself.
+    const QByteArray lines = QByteArray("4\n").repeated(1000);
+    QElapsedTimer waited;
+    waited.start();
+    while (tool.state() != QProcess::NotRunning && waited.elapsed() < 60000) {
+      tool.write(lines);
+      tool.waitForBytesWritten(100);
+      tool.waitForFinished(10);
+    }
+    QVERIFY2(tool.state() == QProcess::NotRunning || tool.waitForFinished(1000), "still running on endless input");
+    QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(tool.exitCode(), 1);
+    const QString err = QString::fromUtf8(tool.readAllStandardError());
+    QVERIFY2(err.contains("vierkolom-solve: cannot write the output: " + reason), qPrintable(err));
+  }
+
+  // A table larger than the memory the tool may have is refused with a
+  // message, not ended by an uncaught exception.
+  void tableTooLargeForMemory() {
+    ChildSetup limit;
+    QStringList args{"--table-mb", "1024"};
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer needs far more address space than any limit would
+    // leave; its own allocation ceiling stands in for the memory.
+    const QByteArray options = qgetenv("ASAN_OPTIONS");
+    qputenv("ASAN_OPTIONS", options + ":max_allocation_size_mb=256:allocator_may_return_null=1");
+    const auto restore = qScopeGuard([&] { qputenv("ASAN_OPTIONS", options); });
+#else
+    limit = [] {
+      const rlimit quarter{size_t{256} << 20, size_t{256} << 20};
+      ::setrlimit(RLIMIT_AS, &quarter);
+    };
+#endif
+    const Run r = RunTool(args, {"4"}, limit);
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY(r.out.isEmpty());
+    QVERIFY2(r.err.contains("not enough memory for a table of 1024 MiB"), qPrintable(r.err));
   }
 
   // --move plays what the window's computer plays: the same function, the
