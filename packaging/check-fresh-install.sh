@@ -15,10 +15,19 @@ cp "$deb" "$root/tmp/vierkolom.deb"
 mount -t proc proc "$root/proc"
 trap 'pkill -f "Xvfb :77" || true; umount "$root/proc" || true' EXIT
 
-chroot "$root" bash -euc '
+# A player's PATH, as Debian's /etc/profile gives it: /usr/games is on it.
+chroot "$root" env PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games bash -euc '
   apt-get update -qq
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
     /tmp/vierkolom.deb xvfb xauth imagemagick xdotool libglib2.0-bin procps >/dev/null
+  # Both programs in /usr/games, answering in a terminal before any display exists.
+  [ "$(command -v vierkolom)" = /usr/games/vierkolom ] || { echo "vierkolom is not /usr/games/vierkolom"; exit 1; }
+  [ "$(command -v vierkolom-solve)" = /usr/games/vierkolom-solve ] || { echo "vierkolom-solve is not in /usr/games"; exit 1; }
+  env -u DISPLAY vierkolom --version
+  env -u DISPLAY vierkolom --help >/dev/null
+  echo 4 | vierkolom-solve --move 7
+  for f in copyright changelog.gz; do [ -f /usr/share/doc/vierkolom/$f ] || { echo "no /usr/share/doc/vierkolom/$f"; exit 1; }; done
+  for p in vierkolom vierkolom-solve; do [ -f /usr/share/man/man6/$p.6.gz ] || { echo "no manual page for $p"; exit 1; }; done
   Xvfb :77 -screen 0 1024x768x24 >/dev/null 2>&1 &
   export DISPLAY=:77
   for i in $(seq 50); do xdotool getactivewindow >/dev/null 2>&1 && break; xdpyinfo >/dev/null 2>&1 && break; sleep 0.2; done

@@ -7,7 +7,7 @@ packages=(
   libbenchmark-dev clang libclang-rt-14-dev
   xvfb xauth xdotool imagemagick x11-utils
   netbase fonts-dejavu-core python3
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian man-db
   libavahi-client-dev libdbus-1-dev avahi-daemon dbus-daemon iproute2
   dbus-bin at-spi2-core python3-dbus
 )
