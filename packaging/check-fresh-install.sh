@@ -3,6 +3,8 @@
 # system (debootstrap, as root), the package installed with apt, and the game
 # started through its desktop entry under Xvfb. Leaves a screenshot behind.
 #   usage: packaging/check-fresh-install.sh build/vierkolom_1.0.0_amd64.deb [root-dir]
+# The X display inside is $VK_DISPLAY (default :77); the chroot shares the
+# host's processes, so only what this script started is ended, by its id.
 set -euo pipefail
 deb=$(realpath "$1")
 root=${2:-/tmp/vierkolom-fresh}
@@ -13,10 +15,10 @@ command -v debootstrap >/dev/null || apt-get install -y -qq debootstrap
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 cp "$deb" "$root/tmp/vierkolom.deb"
 mount -t proc proc "$root/proc"
-trap 'pkill -f "Xvfb :77" || true; umount "$root/proc" || true' EXIT
+trap 'umount "$root/proc" || true' EXIT
 
 # A player's PATH, as Debian's /etc/profile gives it: /usr/games is on it.
-chroot "$root" env PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games bash -euc '
+chroot "$root" env PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games DISPLAY="${VK_DISPLAY:-:77}" bash -euc '
   apt-get update -qq
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
     /tmp/vierkolom.deb xvfb xauth imagemagick xdotool libglib2.0-bin procps >/dev/null
@@ -28,8 +30,9 @@ chroot "$root" env PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games
   echo 4 | vierkolom-solve --move 7
   for f in copyright changelog.gz; do [ -f /usr/share/doc/vierkolom/$f ] || { echo "no /usr/share/doc/vierkolom/$f"; exit 1; }; done
   for p in vierkolom vierkolom-solve; do [ -f /usr/share/man/man6/$p.6.gz ] || { echo "no manual page for $p"; exit 1; }; done
-  Xvfb :77 -screen 0 1024x768x24 >/dev/null 2>&1 &
-  export DISPLAY=:77
+  Xvfb "$DISPLAY" -screen 0 1024x768x24 >/dev/null 2>&1 &
+  xvfb=$!
+  trap "kill \$xvfb 2>/dev/null || true" EXIT
   for i in $(seq 50); do xdotool getactivewindow >/dev/null 2>&1 && break; xdpyinfo >/dev/null 2>&1 && break; sleep 0.2; done
   gio launch /usr/share/applications/nl.vierkolom.Vierkolom.desktop >/dev/null 2>&1 &
   for i in $(seq 100); do xdotool search --name "^Naam" >/dev/null 2>&1 && break; sleep 0.2; done
@@ -42,7 +45,8 @@ chroot "$root" env PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games
   wid=$(xdotool search --name "^Vierkolom$" | head -1)
   eval "$(xdotool getwindowgeometry --shell "$wid")"
   pixel=$(convert /tmp/fresh-install.png -format "%[pixel:p{$((X + 3)),$((Y + 60))}]" info:)
-  pkill -x vierkolom || true
+  game=$(xdotool getwindowpid "$wid")
+  kill "$game" 2>/dev/null || true
   case "$pixel" in srgb\(0,0,255\)|blue) echo "ok: installed, started from the desktop entry, board shown";;
     *) echo "unexpected colour $pixel where the board should be"; exit 1;; esac
 '
