@@ -163,7 +163,7 @@ class TestSolveTool : public QObject {
     QVERIFY2(r.out.first().startsWith(firstLine), qPrintable(r.out.first()));
     if (option != "--version") {
       const QString help = r.out.join('\n');
-      for (const char* named : {"--table-mb", "--weak", "--move", "--seed", "--help", "--version"})
+      for (const char* named : {"--table-mb", "--weak", "--analyze", "--move", "--seed", "--help", "--version"})
         QVERIFY2(help.contains(named), named);
     }
   }
