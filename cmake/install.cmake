@@ -97,7 +97,7 @@ if(VK_BUILD_TESTS)
     add_test(NAME packaging.package
       COMMAND ${PROJECT_SOURCE_DIR}/tests/packaging/check_package.sh ${CMAKE_BINARY_DIR} ${PROJECT_SOURCE_DIR}
         ${PROJECT_VERSION})
-    set_tests_properties(packaging.package PROPERTIES TIMEOUT 300)
+    set_tests_properties(packaging.package PROPERTIES TIMEOUT 300 ENVIRONMENT "CPACK=${CMAKE_CPACK_COMMAND}")
   endif()
 endif()
 
