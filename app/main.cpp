@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/captions.h"
+#include "text/captions.h"
 #include "app/tform1.h"
 #include "net/discovery.h"
 #include "platform/printable.h"

@@ -12,20 +12,20 @@
 #include <QTextDocument>
 #include <QTimer>
 
-#include "app/captions.h"
+#include "text/captions.h"
 #include "app/menukeys.h"
 #include "app/settings.h"
 #include "app/tform4.h"
 #include "app/tform6.h"
-#include "app/visibletext.h"
 #include "controls/floatingpanel.h"
 #include "game/boardaccess.h"
-#include "net/remotepeer.h"
+#include "game/remotepeer.h"
 #include "platform/msgbox.h"
 #include "platform/screencursor.h"
-#include "platform/textcodec.h"
 #include "platform/vclalign.h"
 #include "platform/vclwidgets.h"
+#include "text/captions.h"
+#include "text/visibletext.h"
 
 // The pictures live in a static library, so the resource table is registered by hand.
 static void initResources() { Q_INIT_RESOURCE(resources); }
@@ -53,10 +53,17 @@ std::function<QString(QWidget*)> TForm1::NamePrompt = [](QWidget* owner) {
 
 QString TForm1::Text(const char* key) { return Caption("TForm1", key); }
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent), Opponent(std::make_unique<TRemotePeer>(Sock)) {
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent),
+      connection_(std::make_unique<TConnection>()),
+      session_(std::make_unique<TGameSession>(
+          [this](TOpponentEvents& events) { return std::make_unique<TRemotePeer>(*connection_, events); })),
+      PaintBox1(new TBoardView(session_->Match.Board)) {
   initResources();
   BuildWindow();
-  BoardAccess = std::make_unique<TBoardAccess>(*this);
+  BoardAccess = std::make_unique<TBoardAccess>(*PaintBox1, *session_);
+  WireSession();
+  WireConnection();
   FormCreate();
 }
 
@@ -104,12 +111,15 @@ void TForm1::BuildWindow() {
   connect(Computer1, &QAction::triggered, this, [this] { Computer1Click(); });
   connect(TwoPlayers1, &QAction::triggered, this, [this] { TwoPlayers1Click(); });
   connect(Hint1, &QAction::triggered, this, [this] { Hint1Click(); });
-  connect(Exit1, &QAction::triggered, this, [this] { Exit1Click(); });
+  connect(Exit1, &QAction::triggered, this, [this] { close(); });
   connect(Connect1, &QAction::triggered, this, [this] { Connect1Click(); });
   connect(Disconnect1, &QAction::triggered, this, [this] { Disconnect1Click(); });
   connect(Listen1, &QAction::triggered, this, [this] { Listen1Click(); });
   connect(StopListening1, &QAction::triggered, this, [this] { StopListening1Click(); });
-  connect(about1, &QAction::triggered, this, [this] { about1Click(); });
+  connect(about1, &QAction::triggered, this, [this] {
+    TForm6 about(this);
+    about.exec();
+  });
 
   StatusBar1 = new TStatusBar(this);
   StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -159,14 +169,12 @@ void TForm1::BuildWindow() {
   SetAlign(Panel1, alClient);
   Panel1->installEventFilter(this);
 
-  PaintBox1 = new TPaintBox(Panel1);
+  // Made with the window's state (its colours and lines are named above); placed here.
+  PaintBox1->setParent(Panel1);
   PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
   PaintBox1->setGeometry(1, 1, 398, 353);
   SetAlign(PaintBox1, alClient);
-  PaintBox1->OnPaint = [this] { PaintBox1Paint(); };
-  PaintBox1->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
-    PaintBox1MouseDown(b, m, x, y);
-  };
+  connect(PaintBox1, &TBoardView::CellPressed, this, [this](int c, int r) { session_->PressAt(c, r); });
 
   setTabOrder(Memo1, Panel1);
   InstallMenuKeys(MainMenu1);
@@ -190,10 +198,25 @@ void TForm1::FormCreate() {
   MsgBox::SetApplicationTitle(Text(":apptitle"));
   MsgBox::SetSocketErrorTitle(Text(":box.winsock"));
 
-  OwnColour = 0x0000FFFF;
-  OpponentColour = 0x000000FF;
-  BoardColour = 0x00FF0000;
-  HoleColour = 0x00FFFFFF;
+  // Clicking the board gives it the keys; Tab goes board, chat input, board.
+  setTabOrder(PaintBox1, Memo1);
+  setTabOrder(Memo1, PaintBox1);
+  // The chat input keeps the focus the window opens with.
+  Memo1->setFocus();
+  Memo2->setAccessibleName(Text(":a11y.chatlog"));
+  Memo1->setAccessibleName(Text(":a11y.chatinput"));
+
+  // Falling pieces as the player last chose; the menu item and the setting follow the board.
+  Animation1->setCheckable(true);
+  Animation1->setChecked(Settings::Animation());
+  BoardAccess->SetAnimation(Animation1->isChecked());
+  connect(Animation1, &QAction::toggled, this, [this](bool on) {
+    BoardAccess->SetAnimation(on);
+    Settings::SetAnimation(on);
+  });
+  connect(BoardAccess.get(), &TBoardAccess::AnimationChanged, this, [this](bool on) {
+    if (Animation1->isChecked() != on) Animation1->setChecked(on);
+  });
 
   PlayerName = NamePrompt(this);
   OpponentName = Text(":nobody");
@@ -206,13 +229,11 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::FormDestroy() {
-  // The window's socket goes with it, without a word to the peer; the library
-  // clean-up would do the same for the last window of the process.
-  if (Sock != ws::INVALID_SOCKET) {
-    ws::WSAAsyncSelect(Sock, this, ws::WM_SOCKET, 0);
-    ws::closesocket(Sock);
-    Sock = ws::INVALID_SOCKET;
-  }
+  // The board's helpers first, then the game (a computer's search stops), then
+  // the socket, without a word to the peer, before the library's clean-up.
+  BoardAccess.reset();
+  session_.reset();
+  connection_.reset();
   if (ws::WSACleanup() != 0) ErrorBox(Text(":err.cleanup"));
 }
 
@@ -226,12 +247,13 @@ void TForm1::SetMenuState(bool connect, bool disconnect, bool listen, bool stopL
 void TForm1::UpdateStatus() {
   Hint1->setEnabled(false);
   if (Opponent->AtThisComputer()) return UpdateLocalStatus();
+  // A network score counts the games of one connection only.
+  if (ConnState != csConnected) Match.ResetScore();
   switch (ConnState) {
     case csNotConnected:
       SetMenuState(true, false, true, false);
       StatusBar1->SetPanelText(0, Text(":status.notconnected"));
       StatusBar1->SetPanelText(1, QString());
-      PlayerWins = OpponentWins = 0;
       break;
     case csConnected:
       SetMenuState(false, true, false, false);
@@ -242,13 +264,11 @@ void TForm1::UpdateStatus() {
       SetMenuState(false, false, false, true);
       StatusBar1->SetPanelText(0, ListenStatus);
       StatusBar1->SetPanelText(1, QString());
-      PlayerWins = OpponentWins = 0;
       break;
     case csConnecting:
       SetMenuState(false, true, false, false);
       StatusBar1->SetPanelText(0, Text(":status.connecting"));
       StatusBar1->SetPanelText(1, QString());
-      PlayerWins = OpponentWins = 0;
       break;
     default:
       break;
@@ -275,17 +295,11 @@ void TForm1::ErrorBox(const QString& text) { MsgBox::Error(this, text); }
 
 void TForm1::SendChat(const QString& line) {
   if (ConnState != csConnected) return;
-  Opponent->SendChat(line);
+  session_->SendChat(line);
 }
 
 void TForm1::FitStatusPanel() { StatusBar1->SetPanelWidth(0, Panel1->width() + 1); }
 
-void TForm1::Exit1Click() { close(); }
-
-void TForm1::about1Click() {
-  TForm6 about(this);
-  about.exec();
-}
 
 void TForm1::LogLine(const QString& line) {
   QTextDocument* log = Memo2->document();
@@ -325,4 +339,19 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   }
   if (watched == Panel1 && event->type() == QEvent::Resize) FitStatusPanel();
   return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::ClearBoard() {
+  WinLines.clear();
+  PaintBox1->repaint();
+  BoardAccess->BoardCleared();
+}
+
+bool TForm1::CheckFour(int32_t cell) {
+  std::vector<TWinLine> lines;
+  const bool found = CheckFourOn(Board, cell, [&lines](int c1, int r1, int c2, int r2) {
+    lines.push_back({c1, r1, c2, r2});
+  });
+  PaintBox1->ShowWinLines(lines);
+  return found;
 }

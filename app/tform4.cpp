@@ -1,6 +1,6 @@
 #include "app/tform4.h"
 
-#include "app/captions.h"
+#include "text/captions.h"
 #include "platform/vclwidgets.h"
 
 TForm4::TForm4(QWidget* owner) : QDialog(owner) {

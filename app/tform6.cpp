@@ -6,7 +6,7 @@
 #include <QUrl>
 
 #include "app/about.h"
-#include "app/captions.h"
+#include "text/captions.h"
 #include "platform/screencursor.h"
 #include "platform/vclwidgets.h"
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/tform1.h"
-#include "net/portdialogs.h"
+#include "app/portdialogs.h"
 #include <QSocketNotifier>
 #include <cstdio>
 #include <string>

@@ -30,7 +30,7 @@
 
 #include "benchmain.h"
 #include "../tests/support/pair.h"
-#include "game/tform5.h"
+#include "app/tform5.h"
 
 namespace {
 

@@ -1,19 +1,17 @@
 #include "game/boardaccess.h"
 
 #include <QAccessible>
-#include <QAction>
 #include <QEasingCurve>
 #include <QFocusEvent>
 #include <QHash>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QVariantAnimation>
 
-#include "app/settings.h"
-#include "app/tform1.h"
 #include "game/boardgeometry.h"
-#include "platform/vclwidgets.h"
+#include "game/boardview.h"
+#include "game/session.h"
+#include "text/captions.h"
 
 namespace {
 
@@ -26,33 +24,21 @@ QHash<const QWidget*, TBoardAccess*>& registry() {
   return r;
 }
 
-QColor toQColor(TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+QString Text(const char* key) { return Caption("TForm1", key); }
 
 }  // namespace
 
-// Installed by TForm1's construction (game/boardaccessible.cpp).
+// Installed by the first board's construction (game/boardaccessible.cpp).
 void InstallBoardAccessible();
 
-TBoardAccess::TBoardAccess(TForm1& form) : Form(form) {
+TBoardAccess::TBoardAccess(TBoardView& view, const TGameSession& session) : view_(view), session_(session) {
   InstallBoardAccessible();
-  TPaintBox* box = Form.PaintBox1;
-  registry().insert(box, this);
-  box->installEventFilter(this);
-  // Clicking the board gives it the keys; Tab goes board, chat input, board.
-  box->setFocusPolicy(Qt::StrongFocus);
-  QWidget::setTabOrder(Form.PaintBox1, Form.Memo1);
-  QWidget::setTabOrder(Form.Memo1, Form.PaintBox1);
-  // The chat input keeps the focus the window opens with.
-  Form.Memo1->setFocus();
-  box->setAccessibleName(TForm1::Text(":a11y.board"));
-  Form.Memo2->setAccessibleName(TForm1::Text(":a11y.chatlog"));
-  Form.Memo1->setAccessibleName(TForm1::Text(":a11y.chatinput"));
-
-  const auto paintBoard = box->OnPaint;
-  box->OnPaint = [this, paintBoard] {
-    paintBoard();
-    paintAbove(*Form.PaintBox1->Canvas());
-  };
+  registry().insert(&view_, this);
+  view_.installEventFilter(this);
+  // Clicking the board gives it the keys.
+  view_.setFocusPolicy(Qt::StrongFocus);
+  view_.setAccessibleName(Text(":a11y.board"));
+  view_.PaintAbove = [this](QPainter& canvas) { paintAbove(canvas); };
 
   fall_ = new QVariantAnimation(this);
   fall_->setStartValue(0.0);
@@ -62,26 +48,17 @@ TBoardAccess::TBoardAccess(TForm1& form) : Form(form) {
   fall_->setEasingCurve(QEasingCurve::InQuad);
   connect(fall_, &QVariantAnimation::valueChanged, this, [this] { updateColumn(fallColumn_); });
   connect(fall_, &QVariantAnimation::finished, this, [this] { updateColumn(fallColumn_); });
-
-  animate_ = Settings::Animation();
-  QAction* item = Form.Animation1;
-  item->setCheckable(true);
-  item->setChecked(animate_);
-  connect(item, &QAction::toggled, this, [this](bool on) {
-    SetAnimation(on);
-    Settings::SetAnimation(on);
-  });
 }
 
 TBoardAccess::~TBoardAccess() {
-  registry().remove(Form.PaintBox1);
-  // The paint box outlives this object while the window is taken down.
-  Form.PaintBox1->OnPaint = [form = &Form] { form->PaintBox1Paint(); };
+  registry().remove(&view_);
+  // The view outlives this object while the window is taken down.
+  view_.PaintAbove = nullptr;
 }
 
 TBoardAccess* TBoardAccess::For(const QWidget* board) { return registry().value(board, nullptr); }
 
-bool TBoardAccess::MarkerShown() const { return keyboardUsed_ && Form.PaintBox1->hasFocus(); }
+bool TBoardAccess::MarkerShown() const { return keyboardUsed_ && view_.hasFocus(); }
 
 bool TBoardAccess::Falling() const { return fall_->state() == QAbstractAnimation::Running; }
 
@@ -91,23 +68,23 @@ void TBoardAccess::SetAnimation(bool on) {
     fall_->stop();
     updateColumn(fallColumn_);
   }
-  if (Form.Animation1->isChecked() != on) Form.Animation1->setChecked(on);
+  emit AnimationChanged(on);
 }
 
 int TBoardAccess::LowestEmptyRow(int c) const {
   for (int r = 1; r <= BoardRows; ++r)
-    if (Form.Board.at(c, r) == cellEmpty) return r;
+    if (session_.Match.Board.at(c, r) == cellEmpty) return r;
   return 0;
 }
 
 bool TBoardAccess::ColumnFull(int c) const { return LowestEmptyRow(c) == 0; }
 
-QString TBoardAccess::ColumnName(int c) const { return TForm1::Text(":a11y.column").arg(c); }
+QString TBoardAccess::ColumnName(int c) const { return Text(":a11y.column").arg(c); }
 
 QString TBoardAccess::CellName(int c, int r) const {
-  const int32_t cell = Form.Board.at(c, r);
+  const int32_t cell = session_.Match.Board.at(c, r);
   const char* what = cell == cellOwn ? ":a11y.own" : cell == cellOpponent ? ":a11y.opponent" : ":a11y.empty";
-  return TForm1::Text(":a11y.cell").arg(QString::number(c), QString::number(r), TForm1::Text(what));
+  return Text(":a11y.cell").arg(QString::number(c), QString::number(r), Text(what));
 }
 
 void TBoardAccess::MoveMade(const TMoveOutcome& move) {
@@ -118,25 +95,25 @@ void TBoardAccess::MoveMade(const TMoveOutcome& move) {
     }
     fallColumn_ = move.Column;
     fallRow_ = move.Row;
-    fallCell_ = Form.Board.at(move.Column, move.Row);
+    fallCell_ = session_.Match.Board.at(move.Column, move.Row);
     fall_->start();
   }
 
   // The words are put together only when someone asks for them: a move
   // without a screen reader costs no text look-ups.
-  news_ = {move, false, Form.GameState, Form.OpponentName};
+  news_ = {move, false, session_.Match.State, session_.OpponentName};
   tell();
 }
 
 void TBoardAccess::BoardCleared() {
   if (Falling()) fall_->stop();
-  news_ = {TMoveOutcome{}, true, Form.GameState, Form.OpponentName};
+  news_ = {TMoveOutcome{}, true, session_.Match.State, session_.OpponentName};
   tell();
 }
 
 void TBoardAccess::tell() {
   if (QAccessible::isActive()) {
-    QAccessibleEvent event(Form.PaintBox1, QAccessible::DescriptionChanged);
+    QAccessibleEvent event(&view_, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
   }
 }
@@ -146,27 +123,27 @@ QString TBoardAccess::LastAnnouncement() const {
   if (!move.Accepted && !news_.newGame) return QString();
   QString said;
   if (news_.newGame) {
-    said = TForm1::Text(":say.newgame");
+    said = Text(":say.newgame");
   } else if (move.Row != 0) {
-    said = move.Side == TSide::Own ? TForm1::Text(":say.ownmove").arg(move.Column).arg(move.Row)
-                                   : TForm1::Text(":say.opponentmove")
+    said = move.Side == TSide::Own ? Text(":say.ownmove").arg(move.Column).arg(move.Row)
+                                   : Text(":say.opponentmove")
                                          .arg(news_.opponent, QString::number(move.Column), QString::number(move.Row));
   }
   QString next;
   switch (move.Result) {
-    case grWon: next = TForm1::Text(":won"); break;
-    case grLost: next = TForm1::Text(":lost"); break;
-    case grDraw: next = TForm1::Text(":say.draw"); break;
+    case grWon: next = Text(":won"); break;
+    case grLost: next = Text(":lost"); break;
+    case grDraw: next = Text(":say.draw"); break;
     case grNone:
-      next = news_.state == gsOwnTurn ? TForm1::Text(":game.ownturn")
-                                      : TForm1::Text(":game.opponentturn").arg(news_.opponent);
+      next = news_.state == gsOwnTurn ? Text(":game.ownturn")
+                                      : Text(":game.opponentturn").arg(news_.opponent);
       break;
   }
   return said.isEmpty() ? next : said + QStringLiteral(". ") + next;
 }
 
 bool TBoardAccess::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != Form.PaintBox1) return false;
+  if (watched != &view_) return false;
   switch (event->type()) {
     case QEvent::KeyPress: {
       auto* key = static_cast<QKeyEvent*>(event);
@@ -185,7 +162,7 @@ bool TBoardAccess::eventFilter(QObject* watched, QEvent* event) {
       break;
     case QEvent::MouseButtonPress: {
       // The marker follows the mouse, so keys go on from the clicked column.
-      const BoardGeometry g = BoardGeometry::For(Form.PaintBox1->width(), Form.PaintBox1->height());
+      const BoardGeometry g = BoardGeometry::For(view_.width(), view_.height());
       const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
       int c = 0, r = 0;
       if (g.Hit(p.x(), p.y(), c, r) && c != marker_) {
@@ -233,7 +210,7 @@ void TBoardAccess::moveMarker(int column) {
   updateColumn(marker_);
   if (changed && QAccessible::isActive()) {
     // The column under the marker is the board's focused child.
-    QAccessibleEvent focus(Form.PaintBox1, QAccessible::Focus);
+    QAccessibleEvent focus(&view_, QAccessible::Focus);
     focus.setChild(marker_ - 1);
     QAccessible::updateAccessibility(&focus);
   }
@@ -244,26 +221,24 @@ void TBoardAccess::drop(int column) {
   // does there (a move on the player's turn, nothing otherwise), a key does.
   const int row = LowestEmptyRow(column);
   if (row == 0) return;
-  const BoardGeometry g = BoardGeometry::For(Form.PaintBox1->width(), Form.PaintBox1->height());
-  Form.PaintBox1MouseDown(Qt::LeftButton, Qt::NoModifier, (g.Left(column) + g.Right(column)) / 2,
-                          (g.Top(row) + g.Bottom(row)) / 2);
+  view_.Press(column, row);
 }
 
 void TBoardAccess::updateColumn(int c) {
   if (!TBoard::validColumn(c)) return;
-  const BoardGeometry g = BoardGeometry::For(Form.PaintBox1->width(), Form.PaintBox1->height());
+  const BoardGeometry g = BoardGeometry::For(view_.width(), view_.height());
   // The column's box with the strips beside it, where the marker lies.
-  Form.PaintBox1->update(QRect(g.Left(c) - 5, 0, g.cw + 5, Form.PaintBox1->height()));
+  view_.update(QRect(g.Left(c) - 5, 0, g.cw + 5, view_.height()));
 }
 
 void TBoardAccess::paintAbove(QPainter& canvas) {
-  const BoardGeometry g = BoardGeometry::For(Form.PaintBox1->width(), Form.PaintBox1->height());
-  if (Falling() && Form.Board.at(fallColumn_, fallRow_) == fallCell_ && fallCell_ != cellEmpty) {
+  const BoardGeometry g = BoardGeometry::For(view_.width(), view_.height());
+  if (Falling() && session_.Match.Board.at(fallColumn_, fallRow_) == fallCell_ && fallCell_ != cellEmpty) {
     const int c = fallColumn_, r = fallRow_;
     const QRect home(g.Left(c), g.Top(r), g.Right(c) - g.Left(c) - 1, g.Bottom(r) - g.Top(r) - 1);
     // The landing hole shows empty until the piece is in it.
     canvas.setPen(QPen(Qt::black, 1));
-    canvas.setBrush(toQColor(Form.HoleColour));
+    canvas.setBrush(ToQColor(view_.HoleColour));
     canvas.drawEllipse(home);
     // From one cell above the top row down to its place.
     const double t = fall_->currentValue().toDouble();
@@ -272,7 +247,7 @@ void TBoardAccess::paintAbove(QPainter& canvas) {
     piece.moveTop(startY + static_cast<int>((home.top() - startY) * t));
     canvas.save();
     canvas.setClipRect(QRect(g.Left(c), 0, g.cw, home.bottom() + 1));
-    canvas.setBrush(toQColor(fallCell_ == cellOwn ? Form.OwnColour : Form.OpponentColour));
+    canvas.setBrush(ToQColor(fallCell_ == cellOwn ? view_.OwnColour : view_.OpponentColour));
     canvas.drawEllipse(piece);
     canvas.restore();
   }

@@ -1,8 +1,8 @@
 // The board for players without a mouse or without sight: keys that drop
 // pieces, the column marker that shows while the board has keyboard focus,
 // pieces that fall into place, and what a screen reader hears. It watches the
-// window's paint box and adds to its picture; the board at rest is painted by
-// TForm1::PaintBox1Paint alone.
+// board view and draws above its picture through the view's PaintAbove hook;
+// the board at rest is the view's alone.
 #pragma once
 
 #include <QObject>
@@ -10,24 +10,24 @@
 
 #include "game/match.h"
 
-class QAction;
 class QPainter;
 class QVariantAnimation;
 class QWidget;
-class TForm1;
+class TBoardView;
+class TGameSession;
 
 class TBoardAccess : public QObject {
   Q_OBJECT
 
  public:
-  // The form's paint box and its animation item must exist.
-  explicit TBoardAccess(TForm1& form);
+  // Serves `view`, which shows `session`'s board; both outlive this object.
+  TBoardAccess(TBoardView& view, const TGameSession& session);
   ~TBoardAccess() override;
 
   // The object that serves the board widget, if any: for its accessible interface.
   static TBoardAccess* For(const QWidget* board);
 
-  // After every move that MoveMade took, once the opponent has been told: the
+  // After every move the session made, once the opponent has been told: the
   // piece starts to fall and the move and its result are announced.
   void MoveMade(const TMoveOutcome& move);
   // The board was emptied for a new game, whoever started it.
@@ -38,7 +38,8 @@ class TBoardAccess : public QObject {
   bool MarkerShown() const;
   // A piece is falling.
   bool Falling() const;
-  // Whether pieces fall; the menu item and the remembered setting follow it.
+  // Whether pieces fall; AnimationChanged tells the window, whose menu item
+  // and remembered setting follow it.
   bool AnimationOn() const { return animate_; }
   void SetAnimation(bool on);
 
@@ -53,7 +54,8 @@ class TBoardAccess : public QObject {
   // The lowest empty row of column c; 0 when it is full.
   int LowestEmptyRow(int c) const;
 
-  TForm1& Form;
+ signals:
+  void AnimationChanged(bool on);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -66,6 +68,9 @@ class TBoardAccess : public QObject {
   void updateColumn(int c);
   // Tells a screen reader, if one listens, that there is news.
   void tell();
+
+  TBoardView& view_;
+  const TGameSession& session_;
 
   int marker_ = 4;
   // Shown after keyboard use; a click gives the board focus without it, so a

@@ -5,10 +5,10 @@
 #include <QPointer>
 #include <array>
 
-#include "app/tform1.h"
 #include "game/boardaccess.h"
 #include "game/boardgeometry.h"
 #include "platform/vclwidgets.h"
+#include "text/captions.h"
 
 namespace {
 
@@ -123,7 +123,7 @@ class TBoardAccessible : public QAccessibleWidget {
     return a && widget()->hasFocus() ? columns_[size_t(a->MarkerColumn() - 1)] : nullptr;
   }
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Help) return TForm1::Text(":a11y.boardhelp");
+    if (t == QAccessible::Help) return Caption("TForm1", ":a11y.boardhelp");
     TBoardAccess* a = access();
     if (t == QAccessible::Description && a) return a->LastAnnouncement();
     return QAccessibleWidget::text(t);
@@ -152,7 +152,7 @@ QString TColumnAccessible::text(QAccessible::Text t) const {
   TBoardAccess* a = access();
   if (!a) return QString();
   if (t == QAccessible::Name) return a->ColumnName(column_);
-  if (t == QAccessible::Description && a->ColumnFull(column_)) return TForm1::Text(":a11y.full");
+  if (t == QAccessible::Description && a->ColumnFull(column_)) return Caption("TForm1", ":a11y.full");
   return QString();
 }
 

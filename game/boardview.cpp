@@ -1,39 +1,39 @@
-// The board on screen: painting, the hit test of a press, and the win lines.
+#include "game/boardview.h"
+
 #include <QPainter>
 
-#include "app/tform1.h"
-#include "game/boardaccess.h"
 #include "game/boardgeometry.h"
-#include "platform/vclwidgets.h"
 
-namespace {
-QColor toQColor(TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-}  // namespace
+QColor ToQColor(TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
-void TForm1::ClearBoard() {
-  Board.clear();
-  WinLines.clear();
-  PaintBox1->repaint();
-  if (BoardAccess) BoardAccess->BoardCleared();
+TBoardView::TBoardView(const TBoard& board, QWidget* parent) : TPaintBox(parent), board_(&board) {
+  OnPaint = [this] { paint(); };
+  OnMouseDown = [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+    const BoardGeometry g = BoardGeometry::For(width(), height());
+    int c = 0, r = 0;
+    if (g.Hit(x, y, c, r)) emit CellPressed(c, r);
+  };
 }
 
-bool TForm1::CheckFour(int32_t value) {
-  return CheckFourOn(Board, value, [this](int c1, int r1, int c2, int r2) { DrawWinLine(c1, r1, c2, r2); });
+void TBoardView::ShowWinLines(const std::vector<TWinLine>& lines) {
+  WinLines.insert(WinLines.end(), lines.begin(), lines.end());
+  repaint();
 }
 
-void TForm1::PaintBox1Paint() {
-  QPainter& canvas = *PaintBox1->Canvas();
-  const int W = PaintBox1->width();
-  const int H = PaintBox1->height();
-  canvas.fillRect(0, 0, W, H, toQColor(BoardColour));
+void TBoardView::paint() {
+  QPainter& canvas = *Canvas();
+  const TBoard& board = *board_;
+  const int W = width();
+  const int H = height();
+  canvas.fillRect(0, 0, W, H, ToQColor(BoardColour));
   const BoardGeometry g = BoardGeometry::For(W, H);
   canvas.setPen(QPen(Qt::black, 1));
   for (int c = 1; c <= 7; ++c) {
     for (int r = 1; r <= 6; ++r) {
       TColor fill = HoleColour;
-      if (Board.at(c, r) == cellOwn) fill = OwnColour;
-      if (Board.at(c, r) == cellOpponent) fill = OpponentColour;
-      canvas.setBrush(toQColor(fill));
+      if (board.at(c, r) == cellOwn) fill = OwnColour;
+      if (board.at(c, r) == cellOpponent) fill = OpponentColour;
+      canvas.setBrush(ToQColor(fill));
       // The box's right and bottom edges are exclusive; Qt's outline covers
       // one pixel more than the rectangle's size, hence the minus one.
       canvas.drawEllipse(QRect(g.Left(c), g.Top(r), g.Right(c) - g.Left(c) - 1, g.Bottom(r) - g.Top(r) - 1));
@@ -48,23 +48,6 @@ void TForm1::PaintBox1Paint() {
   }
   // Win lines stay above the board until it next changes, whatever repaints it.
   canvas.setPen(QPen(Qt::black, 3));
-  for (const WinLine& l : WinLines)
-    canvas.drawLine(g.LineX(l.c1), g.LineY(l.r1), g.LineX(l.c2), g.LineY(l.r2));
-}
-
-void TForm1::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
-  const BoardGeometry g = BoardGeometry::For(PaintBox1->width(), PaintBox1->height());
-  int c = 0, r = 0;
-  if (!g.Hit(X, Y, c, r)) return;
-  // A second player at this window makes the opponent's moves on the same board.
-  if (GameState == gsOpponentTurn && Opponent->MovesByClick()) {
-    if (Board.mayPlace(c, r)) OnOpponentMove(c);
-    return;
-  }
-  PlacePiece(c, r);
-}
-
-void TForm1::DrawWinLine(int c1, int r1, int c2, int r2) {
-  WinLines.push_back({c1, r1, c2, r2});
-  PaintBox1->repaint();
+  for (const TWinLine& l : WinLines) canvas.drawLine(g.LineX(l.c1), g.LineY(l.r1), g.LineX(l.c2), g.LineY(l.r2));
+  if (PaintAbove) PaintAbove(canvas);
 }

@@ -1,5 +1,5 @@
 // The computer as the opponent: the engine thinks on a worker thread, and its
-// move comes back to the window's one path after a short, natural pause. The
+// move comes back to the session's one path after a short, natural pause. The
 // window never waits for it.
 #pragma once
 
@@ -29,7 +29,7 @@ class TComputerOpponent : public QObject, public TOpponent {
   TComputerOpponent(TOpponentEvents& events, int level, uint64_t seed = 0);
   ~TComputerOpponent() override;
 
-  int Level() const { return level_; }
+  int Level() const override { return level_; }
 
   void SendMove(int column) override;
   void SendNewGame() override;
@@ -38,13 +38,13 @@ class TComputerOpponent : public QObject, public TOpponent {
   void SendName(const QString&) override {}
   bool AtThisComputer() const override { return true; }
 
-  // The computer opens the game: it tells the window, then thinks of its move.
+  // The computer opens the game: it tells the session, then thinks of its move.
   void BeginGame();
 
   // Advice for the player to move, reported once searched (on the UI thread);
   // nothing when cancelled.
-  using HintFn = std::function<void(const vk::engine::Hint& hint, const vk::engine::Position& position)>;
-  void AskHint(HintFn report);
+  bool GivesHints() const override { return true; }
+  void AskHint(HintFn report) override;
 
   // Stops any search at once; nothing it would have said arrives any more.
   void Cancel();

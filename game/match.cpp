@@ -2,6 +2,7 @@
 
 void TMatch::Start(TSide first) {
   Board.clear();
+  moves_.clear();
   Result = grNone;
   State = first == TSide::Own ? gsOwnTurn : gsOpponentTurn;
 }
@@ -10,7 +11,7 @@ TMoveOutcome TMatch::PlayOwn(int c, int r) {
   TMoveOutcome m;
   if (!MayPlayOwn(c, r)) return m;
   Board.at(c, r) = cellOwn;
-  m = {true, TSide::Own, c, r, grNone};
+  m = {true, TSide::Own, c, r, grNone, {}};
   State = gsOpponentTurn;
   Settle(m);
   return m;
@@ -21,15 +22,17 @@ TMoveOutcome TMatch::PlayOpponent(int c) {
   // A move after the game has ended would find the same four again and end
   // it once more: outside a running game it changes nothing.
   if (!TBoard::validColumn(c) || !Running()) return m;
-  m = {true, TSide::Opponent, c, Board.drop(c, cellOpponent), grNone};
+  m = {true, TSide::Opponent, c, Board.drop(c, cellOpponent), grNone, {}};
   State = gsOwnTurn;
   Settle(m);
   return m;
 }
 
 void TMatch::Settle(TMoveOutcome& m) {
+  moves_.push_back({m.Column, m.Row, m.Side});
   const int32_t cell = m.Side == TSide::Own ? cellOwn : cellOpponent;
-  if (CheckFourOn(Board, cell, nullptr)) {
+  const auto line = [&m](int c1, int r1, int c2, int r2) { m.Lines.push_back({c1, r1, c2, r2}); };
+  if (CheckFourOn(Board, cell, line)) {
     m.Result = m.Side == TSide::Own ? grWon : grLost;
     ++(m.Side == TSide::Own ? OwnWins : OpponentWins);
   } else if (BoardFull(Board)) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "game/board.h"
 
@@ -14,6 +15,11 @@ enum TGameResult : int32_t { grNone = 0, grWon = 1, grLost = 2, grDraw = 3 };
 
 enum class TSide { Own, Opponent };
 
+// A run of four, from its first cell to its last.
+struct TWinLine {
+  int c1, r1, c2, r2;
+};
+
 // What one move did to the match.
 struct TMoveOutcome {
   bool Accepted = false;  // false: nothing at all changed
@@ -21,6 +27,14 @@ struct TMoveOutcome {
   int Column = 0;
   int Row = 0;  // where the piece landed; 0 when its column was full
   TGameResult Result = grNone;  // the game ended with this move
+  std::vector<TWinLine> Lines;  // every run of four a winning move made
+};
+
+// One move of the game under way, in the order played.
+struct TPlayedMove {
+  int Column = 0;
+  int Row = 0;  // 0: the column was full, the move only passed the turn
+  TSide Side = TSide::Own;
 };
 
 class TMatch {
@@ -41,6 +55,10 @@ class TMatch {
 
   bool Running() const { return State == gsOwnTurn || State == gsOpponentTurn; }
 
+  // The moves of the current game since Start, oldest first; a board set up
+  // by hand is not in it.
+  const std::vector<TPlayedMove>& Moves() const { return moves_; }
+
   // The local player may fill exactly the lowest empty cell of a column, on
   // their own turn only.
   bool MayPlayOwn(int c, int r) const { return State == gsOwnTurn && Board.mayPlace(c, r); }
@@ -54,6 +72,8 @@ class TMatch {
  private:
   // Four-test, draw-test and score after a piece of `side` went in.
   void Settle(TMoveOutcome& m);
+
+  std::vector<TPlayedMove> moves_;
 };
 
 // True when every cell of the board holds a piece.

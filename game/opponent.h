@@ -1,10 +1,16 @@
-// Whoever plays against the local player: the other copy over the socket
-// today, a computer or a second player at the same window tomorrow. The game
-// flow talks to it through TOpponent only and hears from it through
-// TOpponentEvents only, so it never asks which kind it has.
+// Whoever plays against the local player: the other copy over the network,
+// the computer, or a second player at the same window. The session talks to it
+// through TOpponent only and hears from it through TOpponentEvents only, so it
+// never asks which kind it has: what differs is asked through the questions below.
 #pragma once
 
 #include <QString>
+#include <functional>
+
+namespace vk::engine {
+struct Hint;
+class Position;
+}  // namespace vk::engine
 
 // What the local side tells its opponent.
 class TOpponent {
@@ -22,9 +28,17 @@ class TOpponent {
   // A click on the board in the opponent's turn is the opponent's move: a
   // second player at this window.
   virtual bool MovesByClick() const { return false; }
+  // The computer's level (1..); 0 for a person.
+  virtual int Level() const { return 0; }
+
+  // Advice for the local player's move, reported once known (on the UI
+  // thread); an opponent that gives none never reports.
+  using HintFn = std::function<void(const vk::engine::Hint& hint, const vk::engine::Position& position)>;
+  virtual bool GivesHints() const { return false; }
+  virtual void AskHint(HintFn) {}
 };
 
-// What the opponent does, delivered back into the window's one path.
+// What the opponent does, delivered back into the session's one path.
 class TOpponentEvents {
  public:
   virtual void OnOpponentMove(int column) = 0;

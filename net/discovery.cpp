@@ -9,7 +9,7 @@
 #include <optional>
 #include <set>
 
-#include "app/captions.h"
+#include "text/captions.h"
 #include "net/packet.h"
 
 #if VK_HAVE_AVAHI

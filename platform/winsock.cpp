@@ -37,7 +37,6 @@ struct Record {
   QPointer<QSocketNotifier> writer;
   std::string outbox;
   std::size_t outboxSent = 0;  // bytes at the front of outbox already on the wire
-  std::shared_ptr<void> attachment;
 };
 
 std::map<SOCKET, Record>& sockets() {
@@ -472,16 +471,6 @@ bool SendAll(SOCKET s, const char* data, std::size_t size) {
 std::size_t PendingOutput(SOCKET s) {
   Record* r = find(s);
   return r ? r->outbox.size() - r->outboxSent : 0;
-}
-
-std::shared_ptr<void>& Attachment(SOCKET s) {
-  static std::shared_ptr<void> none;
-  Record* r = find(s);
-  if (!r) {
-    none.reset();
-    return none;
-  }
-  return r->attachment;
 }
 
 std::size_t OpenSocketCount() { return sockets().size(); }

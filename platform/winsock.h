@@ -93,9 +93,6 @@ TSocketSink* SinkOf(SOCKET s);
 bool SendAll(SOCKET s, const char* data, std::size_t size);
 std::size_t PendingOutput(SOCKET s);
 
-// Per-socket storage for the layers above (the packet stream's unfinished bytes);
-// it goes when the socket is closed.
-std::shared_ptr<void>& Attachment(SOCKET s);
 
 // Number of sockets the program holds open.
 std::size_t OpenSocketCount();

@@ -9,12 +9,12 @@
 #include <QPushButton>
 #include <set>
 
-#include "app/captions.h"
-#include "app/catalog.h"
+#include "text/captions.h"
+#include "text/catalog.h"
 #include "app/tform4.h"
 #include "app/tform6.h"
 #include "game/boardaccess.h"
-#include "game/tform5.h"
+#include "app/tform5.h"
 #include "pair.h"
 
 Q_DECLARE_METATYPE(TLanguage)

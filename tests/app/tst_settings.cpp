@@ -10,7 +10,7 @@
 #include "app/tform4.h"
 #include "game/boardaccess.h"
 #include "forms.h"
-#include "net/portdialogs.h"
+#include "app/portdialogs.h"
 #include "peer.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Received text made safe for one line of the log.
 #include <QtTest>
 
-#include "app/visibletext.h"
+#include "text/visibletext.h"
 
 class TestVisibleText : public QObject {
   Q_OBJECT

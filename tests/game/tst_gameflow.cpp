@@ -2,7 +2,7 @@
 #include <QtTest>
 #include <QPlainTextEdit>
 
-#include "game/tform5.h"
+#include "app/tform5.h"
 #include "net/transport.h"
 #include "pair.h"
 #include "platform/vclwidgets.h"

@@ -6,8 +6,8 @@
 #include <QtTest>
 
 #include "game/computeropponent.h"
-#include "game/tform5.h"
-#include "game/tform7.h"
+#include "app/tform5.h"
+#include "app/tform7.h"
 #include "engine/book.h"
 #include "engine/levels.h"
 #include "game/boardgeometry.h"

@@ -1,7 +1,7 @@
 // The play-again dialog on its own: its texts, its keys, and that nothing is clipped.
 #include <QtTest>
 
-#include "game/tform5.h"
+#include "app/tform5.h"
 
 class TestPlayAgain : public QObject {
   Q_OBJECT

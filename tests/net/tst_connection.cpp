@@ -10,7 +10,8 @@
 #include <QtTest>
 #include <QPlainTextEdit>
 
-#include "game/tform5.h"
+#include "app/tform5.h"
+#include "net/socketerrortext.h"
 #include "pair.h"
 #include "peer.h"
 #include "platform/vclwidgets.h"
@@ -241,11 +242,11 @@ class TestConnection : public QObject {
   void windowOperationsOnTexts() {
     ModalAnswerer modal;
     auto f = MakeForm(modal);
-    QCOMPARE(f->SocketErrorText(10035), QStringLiteral("Operation would block"));
-    QCOMPARE(f->SocketErrorText(0), QStringLiteral("Not a WinSock error"));
-    QVERIFY(!f->IsForeignTag("VKIN1000"));
-    QVERIFY(f->IsForeignTag("vkin1000"));
-    QVERIFY(f->IsForeignTag("VKIN10000"));
+    QCOMPARE(QString::fromStdString(SocketErrorText(10035)), QStringLiteral("Operation would block"));
+    QCOMPARE(QString::fromStdString(SocketErrorText(0)), QStringLiteral("Not a WinSock error"));
+    QVERIFY(!IsForeignTagText("VKIN1000"));
+    QVERIFY(IsForeignTagText("vkin1000"));
+    QVERIFY(IsForeignTagText("VKIN10000"));
     QCOMPARE(f->ResolveAddress(QStringLiteral("127.1")), QStringLiteral("127.0.0.1"));
     QCOMPARE(f->ResolveAddress(QStringLiteral("bestaat-niet.invalid")), QStringLiteral("bestaat-niet.invalid"));
   }

@@ -16,11 +16,12 @@
 #include <random>
 #include <string_view>
 
+#include "net/connection.h"
 #include "net/packetstream.h"
 #include "net/socketerrortext.h"
 #include "net/transport.h"
-#include "app/visibletext.h"
-#include "game/tform5.h"
+#include "text/visibletext.h"
+#include "app/tform5.h"
 #include "pair.h"
 #include "peer.h"
 
@@ -282,7 +283,10 @@ class TestHostilePeer : public QObject {
       return 0;
     }) << 0;
     QTest::newRow("reading packets from descriptor 0") << Call([](TForm1&) {
-      ReceivePackets(0);
+      TConnection connection;
+      connection.Sock = 0;
+      connection.WMSocket(0, ws::FD_READ, 0);
+      connection.Sock = ws::INVALID_SOCKET;
       return 0;
     }) << 0;
     QTest::newRow("a chat line typed with no connection") << Call([](TForm1& f) {
@@ -295,7 +299,10 @@ class TestHostilePeer : public QObject {
       return 0;
     }) << 0;
     QTest::newRow("notifications for descriptor 0")
-        << Call([](TForm1& f) { return ws::WSAAsyncSelect(0, &f, ws::WM_SOCKET, ws::FD_READ | ws::FD_CLOSE); })
+        << Call([](TForm1&) {
+             TConnection connection;
+             return ws::WSAAsyncSelect(0, &connection, ws::WM_SOCKET, ws::FD_READ | ws::FD_CLOSE);
+           })
         << refused;
     QTest::newRow("recv on descriptor 0") << Call([](TForm1&) {
       char byte;

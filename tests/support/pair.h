@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "forms.h"
-#include "net/portdialogs.h"
+#include "app/portdialogs.h"
 #include "peer.h"
 
 inline void ListenVia(TForm1& f, ModalAnswerer& modal, const QString& port) {

@@ -1,14 +1,21 @@
-#include "net/remotepeer.h"
+#include "game/remotepeer.h"
 
-#include "net/transport.h"
+#include "net/connection.h"
 #include "platform/textcodec.h"
+
+TRemotePeer::TRemotePeer(TConnection& connection, TOpponentEvents& events) : connection_(connection) {
+  received_ = QObject::connect(&connection, &TConnection::PacketReceived,
+                               [&events](const TDataPacket& packet) { DeliverPacket(packet, events); });
+}
+
+TRemotePeer::~TRemotePeer() { QObject::disconnect(received_); }
 
 void TRemotePeer::send(int32_t kind, int32_t column, std::string text) {
   TDataPacket packet;
   packet.Kind = kind;
   packet.Column = column;
   packet.Text = std::move(text);
-  SendPacket(sock_, packet);
+  connection_.Send(packet);
 }
 
 void TRemotePeer::SendMove(int column) { send(pkMove, column); }

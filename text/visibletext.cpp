@@ -1,4 +1,4 @@
-#include "app/visibletext.h"
+#include "text/visibletext.h"
 
 namespace {
 

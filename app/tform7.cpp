@@ -1,4 +1,4 @@
-#include "game/tform7.h"
+#include "app/tform7.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/captions.h"
+#include "text/captions.h"
 #include "engine/levels.h"
 #include "platform/vclwidgets.h"
 

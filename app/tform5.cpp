@@ -1,8 +1,8 @@
-#include "game/tform5.h"
+#include "app/tform5.h"
 
 #include <algorithm>
 
-#include "app/captions.h"
+#include "text/captions.h"
 #include "platform/vclwidgets.h"
 
 TForm5::TForm5(QWidget* owner) : QDialog(owner) {

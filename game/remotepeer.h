@@ -1,15 +1,21 @@
-// The opponent as the other copy of the program, over the window's socket:
-// each message is one packet, in the bytes the other copy expects.
+// The opponent as the other copy of the program, over the connection: each
+// message is one packet, in the bytes the other copy expects, and each packet
+// received becomes one event of the session.
 #pragma once
+
+#include <QMetaObject>
 
 #include "game/opponent.h"
 #include "net/packet.h"
-#include "platform/winsock.h"
+
+class TConnection;
 
 class TRemotePeer : public TOpponent {
  public:
-  // Sends on whatever socket `sock` holds at the time; nothing on "no socket".
-  explicit TRemotePeer(const ws::SOCKET& sock) : sock_(sock) {}
+  // Sends over whatever `connection` holds at the time (nothing on none) and
+  // hands what it receives to `events`, as long as this object lives.
+  TRemotePeer(TConnection& connection, TOpponentEvents& events);
+  ~TRemotePeer() override;
 
   void SendMove(int column) override;
   void SendNewGame() override;
@@ -19,7 +25,8 @@ class TRemotePeer : public TOpponent {
 
  private:
   void send(int32_t kind, int32_t column = 0, std::string text = {});
-  const ws::SOCKET& sock_;
+  TConnection& connection_;
+  QMetaObject::Connection received_;
 };
 
 // Turns one received packet into what the opponent did. Kinds we do not know

@@ -6,7 +6,7 @@
 // a table, and lrelease would be a second build tool for the same two columns.
 // Menu access letters are unique within each menu, as in Dutch.
 #include "app/about.h"
-#include "app/catalog.h"
+#include "text/catalog.h"
 
 namespace {
 

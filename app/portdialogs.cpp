@@ -1,10 +1,10 @@
-#include "net/portdialogs.h"
+#include "app/portdialogs.h"
 
 #include <QHeaderView>
 #include <QLabel>
 
-#include "app/captions.h"
-#include "app/visibletext.h"
+#include "text/captions.h"
+#include "text/visibletext.h"
 #include "platform/vclwidgets.h"
 
 namespace {

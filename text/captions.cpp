@@ -1,4 +1,4 @@
-#include "app/captions.h"
+#include "text/captions.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -12,7 +12,7 @@
 #include <span>
 
 #include "app/about.h"
-#include "app/catalog.h"
+#include "text/catalog.h"
 
 namespace {
 

@@ -1,0 +1,271 @@
+// The window's side of games and of the connection: the menus that start and
+// end them, the boxes and dialogs that report them, and the wiring that turns
+// the session's and the connection's signals into what the player sees.
+#include <QTimer>
+
+#include "app/portdialogs.h"
+#include "app/settings.h"
+#include "app/tform1.h"
+#include "app/tform5.h"
+#include "app/tform7.h"
+#include "engine/levels.h"
+#include "game/boardaccess.h"
+#include "game/computeropponent.h"
+#include "game/localplayer.h"
+#include "game/remotepeer.h"
+#include "net/socketerrortext.h"
+#include "platform/msgbox.h"
+#include "platform/vclwidgets.h"
+
+namespace {
+
+// How long the hint's column stays marked on the board.
+constexpr int HintMarkMs = 2000;
+
+// The level the dialog proposes the first time.
+constexpr int FirstLevel = 4;
+
+}  // namespace
+
+void TForm1::WireSession() {
+  TGameSession* s = session_.get();
+  connect(s, &TGameSession::MoveMade, this, &TForm1::MoveMade);
+  connect(s, &TGameSession::GameEnded, this, &TForm1::GameEnded);
+  connect(s, &TGameSession::GameStarted, this, [this] {
+    ClearBoard();
+    UpdateStatus();
+  });
+  connect(s, &TGameSession::LocalGameEnded, this, [this] {
+    HintColumn = 0;
+    ClearBoard();
+    UpdateStatus();
+  });
+  connect(s, &TGameSession::OpponentChanged, this, &TForm1::UpdateStatus);
+  connect(s, &TGameSession::ChatReceived, this, &TForm1::LogLine);
+  connect(s, &TGameSession::OpponentNamed, this, [this](const QString& name) { LogLine(Text(":log.named").arg(name)); });
+  connect(s, &TGameSession::OpponentLeft, this, [this] { LogLine(Text(":log.quit").arg(OpponentName)); });
+}
+
+void TForm1::WireConnection() {
+  connect(connection_.get(), &TConnection::StateChanged, this, &TForm1::ConnectionChanged);
+  connect(connection_.get(), &TConnection::Failed, this, &TForm1::ConnectionFailed);
+}
+
+// --- Moves ---
+
+void TForm1::MoveMade(const TMoveOutcome& move) {
+  // A piece changes the board, so the lines of the last win go; a move into a
+  // full column changes nothing on it.
+  if (move.Row != 0) WinLines.clear();
+  HintColumn = 0;
+  // Moves that go on are painted with the next frame, so a flood of them costs
+  // one paint; a move that ends the game is on screen before its box opens.
+  if (move.Result == grNone) PaintBox1->update();
+  else PaintBox1->repaint();
+  UpdateStatus();
+  BoardAccess->MoveMade(move);
+}
+
+void TForm1::GameEnded(const TMoveOutcome& move) {
+  switch (move.Result) {
+    case grNone:
+      break;
+    case grWon:
+      PaintBox1->ShowWinLines(move.Lines);
+      MsgBox::Plain(this, Opponent->MovesByClick() ? Text(":won.named").arg(PlayerName) : Text(":won"));
+      break;
+    case grLost: {
+      PaintBox1->ShowWinLines(move.Lines);
+      // A peer can start and lose games while the dialog waits; one dialog
+      // answers for them all.
+      if (PlayAgainOpen) break;
+      int choice;
+      {
+        PlayAgainOpen = true;
+        TForm5 dialog(this);
+        dialog.Label1->setText(Opponent->MovesByClick() ? Text(":won.named").arg(OpponentName) : Text(":lost"));
+        if (Opponent->AtThisComputer()) dialog.Button2->setText(Text(":quit.local"));
+        choice = dialog.exec();
+        PlayAgainOpen = false;
+      }
+      // The choice acts on the state of the moment it is made.
+      if (choice == QDialog::Accepted) StartNewGame();
+      else Disconnect1Click();
+      break;
+    }
+    case grDraw:
+      LogLine(Text(":log.draw"));
+      break;
+  }
+}
+
+void TForm1::HandlePacket(const TDataPacket& packet) { DeliverPacket(packet, *session_); }
+
+// --- Games ---
+
+void TForm1::New1Click() {
+  if (ConnState != csConnected && !Opponent->AtThisComputer()) return;
+  if (!Match.Running() || MsgBox::AskYesNo(this, Text(":ask.stopgame"))) StartNewGame();
+}
+
+void TForm1::Computer1Click() {
+  int level;
+  bool computerBegins;
+  {
+    TForm7 dialog(this, Settings::ComputerLevel(FirstLevel));
+    if (dialog.exec() != QDialog::Accepted) return;
+    level = dialog.Level();
+    computerBegins = dialog.ComputerBegins();
+  }
+  if (!LeaveCurrentGame()) return;
+  Settings::SetComputerLevel(level);
+  auto computer = std::make_unique<TComputerOpponent>(*session_, level);
+  TComputerOpponent* engine = computer.get();
+  session_->StartLocalGame(std::move(computer), Text(":computername"));
+  if (computerBegins) engine->BeginGame();
+  else StartNewGame();
+}
+
+void TForm1::TwoPlayers1Click() {
+  if (!LeaveCurrentGame()) return;
+  const QString second = NamePrompt(this);
+  session_->StartLocalGame(std::make_unique<TLocalPlayer>(), second);
+  StartNewGame();
+}
+
+void TForm1::EndLocalGame() { session_->EndLocalGame(Text(":nobody")); }
+
+bool TForm1::LeaveCurrentGame() {
+  if (Opponent->AtThisComputer()) {
+    if (Match.Running() && !MsgBox::AskYesNo(this, Text(":ask.endlocal"))) return false;
+    EndLocalGame();
+    return true;
+  }
+  switch (ConnState) {
+    case csConnected:
+    case csConnecting:
+      if (!MsgBox::AskYesNo(this, Text(":ask.disconnect"))) return false;
+      Disconnect1Click();
+      return true;
+    case csListening:
+      // Nobody has come yet: there is no game to lose.
+      StopListening1Click();
+      return true;
+    case csNotConnected:
+      return true;
+  }
+  return true;
+}
+
+void TForm1::UpdateLocalStatus() {
+  SetMenuState(true, false, true, false);
+  Hint1->setEnabled(Opponent->GivesHints() && GameState == gsOwnTurn);
+  StatusBar1->SetPanelText(0, Text(":status.local").arg(LocalTitle(), GameStateText()));
+  StatusBar1->SetPanelText(1, ScoreText());
+}
+
+QString TForm1::LocalTitle() const {
+  if (const int level = Opponent->Level()) return Text(":title.computer").arg(level);
+  return Text(":title.twoplayers");
+}
+
+QString TForm1::HintOutcome(const vk::engine::Hint& hint, const vk::engine::Position& p) {
+  if (!hint.exact && !hint.outcomeKnown) return Text(":hint.unclear");
+  if (!hint.exact) return Text(hint.score > 0 ? ":hint.winsome" : hint.score < 0 ? ":hint.losssome" : ":hint.draw");
+  const vk::engine::Outcome o = vk::engine::DescribeScore(p, hint.score);
+  if (o.kind == vk::engine::Outcome::Win) return o.ownMoves == 1 ? Text(":hint.win1") : Text(":hint.win").arg(o.ownMoves);
+  if (o.kind == vk::engine::Outcome::Loss)
+    return o.ownMoves == 1 ? Text(":hint.loss1") : Text(":hint.loss").arg(o.ownMoves);
+  return Text(":hint.draw");
+}
+
+void TForm1::Hint1Click() {
+  session_->AskHint([this](const vk::engine::Hint& hint, const vk::engine::Position& p) {
+    const int column = hint.column;
+    LogLine(Text(":log.hint").arg(QString::number(column), HintOutcome(hint, p)));
+    HintColumn = column;
+    PaintBox1->update();
+    QTimer::singleShot(HintMarkMs, this, [this, column] {
+      if (HintColumn != column) return;
+      HintColumn = 0;
+      PaintBox1->update();
+    });
+  });
+}
+
+// --- The connection ---
+
+void TForm1::Connect1Click() {
+  if (Opponent->AtThisComputer() && !LeaveCurrentGame()) return;
+  bool ok;
+  {
+    TForm2 dialog(this);
+    // What was typed the last time, the last run's included.
+    if (!Settings::Address().isEmpty()) {
+      dialog.Edit1->setText(Settings::Address());
+      dialog.Edit1->selectAll();  // typing replaces it
+    }
+    if (!Settings::Port().isEmpty()) dialog.NumberEdit1->setText(Settings::Port());
+    ok = dialog.exec() == QDialog::Accepted;
+    if (ok) {
+      AddressText = dialog.Edit1->text();
+      PortText = dialog.NumberEdit1->text();
+      Settings::SetAddress(AddressText, PortText);
+    }
+  }
+  if (ok) DoConnect();
+}
+
+void TForm1::Listen1Click() {
+  if (Opponent->AtThisComputer() && !LeaveCurrentGame()) return;
+  bool ok;
+  {
+    TForm3 dialog(this);
+    if (!Settings::ListenPort().isEmpty()) dialog.NumberEdit1->setText(Settings::ListenPort());
+    ok = dialog.exec() == QDialog::Accepted;
+    if (ok) {
+      PortText = dialog.NumberEdit1->text();
+      Settings::SetListenPort(PortText);
+    }
+  }
+  if (ok) DoListen();
+}
+
+void TForm1::Disconnect1Click() {
+  // From the play-again dialog of a game at this computer: that game ends.
+  if (Opponent->AtThisComputer()) return EndLocalGame();
+  session_->SendQuit();
+  connection_->Close();
+}
+
+void TForm1::StopListening1Click() { connection_->Close(); }
+
+void TForm1::ConnectionChanged(TConnState before) {
+  switch (ConnState) {
+    case csConnected:
+      // The other copy learns who plays here before anything else.
+      session_->SendName();
+      UpdateStatus();
+      // The copy that called opens the first game.
+      if (before == csConnecting) StartNewGame();
+      break;
+    case csNotConnected:
+      session_->EndGame();
+      UpdateStatus();
+      break;
+    case csListening:
+    case csConnecting:
+      UpdateStatus();
+      break;
+  }
+}
+
+void TForm1::ConnectionFailed(const QString& key, int code) {
+  const QByteArray k = key.toLatin1();
+  const QString text = Text(k.constData());
+  if (key.startsWith(QLatin1String(":call.")))
+    MsgBox::SocketError(this, QString::fromStdString(SocketErrorMessage(code, text.toStdString())));
+  else if (key == QLatin1String(":err.notinteger")) MsgBox::StandardError(this, text.arg(PortText));
+  else if (key == QLatin1String(":err.portinuse")) MsgBox::Plain(this, text);
+  else ErrorBox(text);
+}
