@@ -360,4 +360,8 @@ bool TConnection::handle(const std::shared_ptr<Inbox>& inbox, std::size_t limit,
   return true;
 }
 
-void TConnection::handleWaiting() { handle(inbox_, MaxWaitingPackets, -1); }
+void TConnection::handleWaiting() {
+  // A copy: a slot that closes the connection replaces inbox_ under the pass.
+  const std::shared_ptr<Inbox> inbox = inbox_;
+  handle(inbox, MaxWaitingPackets, -1);
+}
