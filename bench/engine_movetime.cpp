@@ -6,10 +6,7 @@
 //
 // Plays GAMES games (default 50) of each kind: the perfect level as first and
 // as second player against a random player, and the perfect level against
-// itself. Prints, per kind, the number of timed moves, how many of them were
-// "guesses" (counted strictly: every move whose exact score the perfect level
-// did not settle, including those it played on the outcome alone), the
-// median, p99 and
+// itself. Prints, per kind, the number of timed moves, the median, p99 and
 // maximum time, wall clock and the thread's CPU time (the machine may be busy
 // with other work), and the position of the slowest move; then the slowest
 // move at each number of stones on the board.
@@ -37,7 +34,6 @@ struct Timed {
   double ms;     // wall clock
   double cpuMs;  // this thread's CPU time: what the move costs on an idle machine
   std::string moves;
-  bool exact;    // the book or the solver within its budget settled the exact score
 };
 
 double ThreadCpuMs() {
@@ -60,7 +56,7 @@ void PlayGame(Player& first, Player& second, uint64_t seed, std::vector<Timed>& 
     const int column = mover.Move(p, seed);
     const double cpuMs = ThreadCpuMs() - cpuStart;
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    if (mover.level() == kPerfectLevel) times.push_back({ms, cpuMs, moves, mover.LastMoveExact()});
+    if (mover.level() == kPerfectLevel) times.push_back({ms, cpuMs, moves});
     p.Play(column);
     moves += char('0' + column);
   }
@@ -74,35 +70,32 @@ double Quantile(std::vector<double> v, double q) {
 void Report(const char* kind, const std::vector<Timed>& times) {
   std::vector<double> wall, cpu;
   const Timed* slowest = &times.front();
-  int guesses = 0;
   for (const Timed& t : times) {
-    guesses += !t.exact;
     wall.push_back(t.ms);
     cpu.push_back(t.cpuMs);
     if (t.cpuMs > slowest->cpuMs) slowest = &t;
   }
   std::printf(
-      "%-24s moves %4zu  guesses %3d  wall: median %7.3f p99 %8.1f max %8.1f ms  cpu: p99 %8.1f max %8.1f ms  "
+      "%-24s moves %4zu  wall: median %7.3f p99 %8.1f max %8.1f ms  cpu: p99 %8.1f max %8.1f ms  "
       "slowest \"%s\"\n",
-      kind, times.size(), guesses, Quantile(wall, 0.5), Quantile(wall, 0.99), Quantile(wall, 1), Quantile(cpu, 0.99),
+      kind, times.size(), Quantile(wall, 0.5), Quantile(wall, 0.99), Quantile(wall, 1), Quantile(cpu, 0.99),
       Quantile(cpu, 1), slowest->moves.c_str());
   std::fflush(stdout);
 }
 
 void ReportByPly(const std::vector<Timed>& times) {
   std::vector<double> wall(kCells + 1, -1), cpu(kCells + 1, -1);
-  std::vector<int> count(kCells + 1, 0), guesses(kCells + 1, 0);
+  std::vector<int> count(kCells + 1, 0);
   for (const Timed& t : times) {
     const size_t ply = t.moves.size();
-    guesses[ply] += !t.exact;
     wall[ply] = std::max(wall[ply], t.ms);
     cpu[ply] = std::max(cpu[ply], t.cpuMs);
     ++count[ply];
   }
-  std::printf("stones  moves  guesses  slowest wall (ms)  slowest cpu (ms)\n");
+  std::printf("stones  moves  slowest wall (ms)  slowest cpu (ms)\n");
   for (int ply = 0; ply <= kCells; ++ply)
     if (count[ply])
-      std::printf("%6d %6d %8d %18.1f %17.1f\n", ply, count[ply], guesses[ply], wall[ply], cpu[ply]);
+      std::printf("%6d %6d %18.1f %17.1f\n", ply, count[ply], wall[ply], cpu[ply]);
 }
 
 }  // namespace

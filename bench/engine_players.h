@@ -18,21 +18,8 @@ class Player {
       : level_(level), solver_(level == kRandomPlayer ? vk::engine::TranspositionTable::kMinBytes : tableBytes) {}
 
   int level() const { return level_; }
-  // Whether the last move was known to keep the position's exact score (or
-  // the level is not the perfect one): false when the perfect level's search
-  // ran out of budget before settling it, and it played on the outcome alone
-  // or guessed.
-  bool LastMoveExact() const { return lastExact_; }
-
   int Move(const vk::engine::Position& p, uint64_t seed) {
-    if (level_ != kRandomPlayer) {
-      const int column = vk::engine::ChooseMove(p, level_, seed, solver_);
-      // Outside the book the perfect level searches within a node budget from
-      // a reset count; reaching it means the exact score was not settled.
-      lastExact_ = level_ != vk::engine::kPerfectLevel || vk::engine::BookLookup(p) ||
-                   solver_.Nodes() < vk::engine::kPerfectNodeBudget;
-      return column;
-    }
+    if (level_ != kRandomPlayer) return vk::engine::ChooseMove(p, level_, seed, solver_);
     std::mt19937_64 random(seed ^ p.Key());
     int column;
     do column = 1 + int(random() % vk::engine::kColumns);
@@ -43,7 +30,6 @@ class Player {
  private:
   int level_;
   vk::engine::Solver solver_;
-  bool lastExact_ = true;
 };
 
 }  // namespace enginebench

@@ -4,9 +4,7 @@
 //
 //   engine_strength [GAMES] [SEED] [HIGHEST-LEVEL] [LOWEST-LEVEL]
 //
-// On stderr: how many of the perfect level's moves were not known to be exact
-// (outside the book, the exact score not settled within the budget: played
-// on the outcome alone, or guessed). LOWEST-LEVEL measures the stronger levels only (each still against every
+// LOWEST-LEVEL measures the stronger levels only (each still against every
 // lower level), e.g. 7 7 for the perfect level's rows alone.
 #include <cstdio>
 #include <cstdlib>
@@ -19,20 +17,12 @@ using enginebench::Player;
 
 namespace {
 
-// Counts the perfect level's moves, and those whose exact score it did not
-// settle (see enginebench::Player::LastMoveExact).
-int perfectMoves = 0, guessedMoves = 0;
-
 // 1 when `first` wins, -1 when `second` does, 0 for a draw.
 int PlayGame(Player& first, Player& second, uint64_t seed) {
   Position p;
   while (!p.IsOver()) {
     Player& mover = p.FirstPlayerToMove() ? first : second;
     p.Play(mover.Move(p, seed));
-    if (mover.level() == kPerfectLevel) {
-      ++perfectMoves;
-      guessedMoves += !mover.LastMoveExact();
-    }
   }
   return p.LastMoveWon() ? (p.FirstPlayerToMove() ? -1 : 1) : 0;
 }
@@ -53,7 +43,6 @@ int main(int argc, char** argv) {
     for (int other = enginebench::kRandomPlayer; other < level; ++other) {
       Player strong(level), weak(other);
       int wins = 0, draws = 0, losses = 0;
-      perfectMoves = guessedMoves = 0;
       for (int g = 0; g < games; ++g) {
         // Even games the stronger side begins, odd games the other side.
         const int result = g % 2 == 0 ? PlayGame(strong, weak, seed + g) : -PlayGame(weak, strong, seed + g);
@@ -61,8 +50,6 @@ int main(int argc, char** argv) {
       }
       std::printf("| %s | %s | %d | %d | %d | %d | %.1f%% |\n", Name(level).c_str(), Name(other).c_str(), games, wins, draws, losses,
                   100.0 * (wins + 0.5 * draws) / games);
-      if (perfectMoves) std::fprintf(stderr, "%s vs %s: %d of the perfect level's %d moves guessed\n",
-                                     Name(level).c_str(), Name(other).c_str(), guessedMoves, perfectMoves);
       std::fflush(stdout);
     }
   }

@@ -89,6 +89,27 @@ size_t BookPositions() { return Table().Size(); }
 
 std::optional<Analysis> BookLookup(const Position& p) { return Table().Find(p); }
 
+std::optional<Analysis> BookLookupAfterEachMove(const Position& p) {
+  Analysis a{-kCells, 0};
+  for (int c = 1; c <= kColumns; ++c) {
+    if (!p.CanPlay(c)) continue;
+    int score;
+    if (p.IsWinningMove(c)) {
+      score = 21 - p.OwnStones();
+    } else {
+      Position child = p;
+      child.Play(c);
+      const std::optional<Analysis> known = child.IsFull() ? Analysis{} : BookLookup(child);
+      if (!known) return std::nullopt;
+      score = -known->score;
+    }
+    if (score > a.score) a = Analysis{score, 0};
+    if (score == a.score) a.best |= ColumnSet(1u << (c - 1));
+  }
+  if (!a.best) return std::nullopt;
+  return a;
+}
+
 int BookMove(const Position& p, ColumnSet best) {
   if (p.CanonicalKey() == p.Key()) return MostCentral(best);
   return kColumns + 1 - MostCentral(MirrorColumns(best));

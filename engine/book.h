@@ -63,6 +63,11 @@ bool BookExpands(const Position& p, int score);
 // The compiled-in book; nothing when the position is not in it. Mirror images
 // of book positions are found too. Safe to call from any thread.
 std::optional<Analysis> BookLookup(const Position& p);
+// The exact score and every best column of p from the book's entries for the
+// positions after each of its moves: the book holds the positions the
+// computer is to move in, so this answers for the other side on the book's
+// lines. Nothing unless every move's position is known.
+std::optional<Analysis> BookLookupAfterEachMove(const Position& p);
 // Every line of the compiled-in book, in file order.
 std::string_view BookText();
 size_t BookPositions();

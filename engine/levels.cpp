@@ -152,61 +152,52 @@ std::string Ordinal(int n) {
   return std::to_string(n) + suffix;
 }
 
-// What the perfect level learns of a position within its budget: from the
-// book, or from the solver, first the outcome (often settled where the exact
-// score is not, and the exact search then goes on from what it learnt), then
-// the exact score. Each comes with the first column in `order` that keeps it;
-// in the book that is the book's move, the one the book goes on below.
-struct Judgement {
-  std::optional<Analysis> exact;
-  std::optional<Analysis> outcome;  // from the search only: the sign, and no column for a loss
-};
-
-Judgement JudgeWithinBudget(const Position& p, const int (&order)[kColumns], Solver& solver,
-                            const std::atomic<bool>* stop) {
-  if (std::optional<Analysis> known = BookLookup(p))
-    return {Analysis{known->score, ColumnSet(1u << (BookMove(p, known->best) - 1))}, std::nullopt};
+// The exact score and one column that keeps it, by search from an empty
+// table, so that the answer and its cost are functions of the position and
+// the order alone.
+std::optional<Analysis> SearchExact(const Position& p, const int (&order)[kColumns], Solver& solver,
+                                    const std::atomic<bool>* stop) {
   solver.ClearTable();
   solver.ResetNodes();
-  solver.SetNodeLimit(kPerfectNodeBudget);
-  Judgement j;
-  j.outcome = solver.FindOutcome(p, order, stop);
-  if (j.outcome) j.exact = solver.FindBest(p, order, stop);
   solver.SetNodeLimit(0);
-  return j;
+  const std::optional<int> score = solver.Solve(p, stop);
+  if (!score) return std::nullopt;
+  return solver.FindKeeper(p, *score, order, kPerfectChoiceBudget, stop);
 }
-
-bool cancelled(const std::atomic<bool>* stop) { return stop && stop->load(); }
 
 }  // namespace
 
-int ChooseMove(const Position& p, int level, uint64_t seed, Solver& solver, const std::atomic<bool>* stop) {
-  if (p.IsOver() || level < kMinLevel || level > kMaxLevel) return 0;
-  Random random = RandomFor(p, level, seed);
-  if (level < kPerfectLevel) return ChooseBelowPerfect(p, kPlans[level], random, stop);
+int SearchPerfectMove(const Position& p, uint64_t seed, Solver& solver, const std::atomic<bool>* stop) {
+  if (p.IsOver()) return 0;
+  Random random = RandomFor(p, kPerfectLevel, seed);
   // The first keeper of a random order is a uniform choice among all the
   // columns that keep the score, found without searching every column.
   int order[kColumns] = {1, 2, 3, 4, 5, 6, 7};
   for (int i = kColumns - 1; i > 0; --i) std::swap(order[i], order[random.Below(i + 1)]);
-  const Judgement j = JudgeWithinBudget(p, order, solver, stop);
-  if (cancelled(stop)) return 0;
-  if (j.exact) return MostCentral(j.exact->best);
-  // A move that keeps a win or a draw is still perfect play, if not the
-  // quickest; a lost position is left to judgement, which makes the opponent
-  // work for it.
-  if (j.outcome && j.outcome->best) return MostCentral(j.outcome->best);
-  return ChooseBelowPerfect(p, kPlans[kPerfectLevel - 1], random, stop);
+  const std::optional<Analysis> a = SearchExact(p, order, solver, stop);
+  return a ? MostCentral(a->best) : 0;
+}
+
+int ChooseMove(const Position& p, int level, uint64_t seed, Solver& solver, const std::atomic<bool>* stop) {
+  if (p.IsOver() || level < kMinLevel || level > kMaxLevel) return 0;
+  if (level < kPerfectLevel) {
+    Random random = RandomFor(p, level, seed);
+    return ChooseBelowPerfect(p, kPlans[level], random, stop);
+  }
+  if (const std::optional<Analysis> known = BookLookup(p)) return BookMove(p, known->best);
+  if (const std::optional<Analysis> ahead = BookLookupAfterEachMove(p)) {
+    Random random = RandomFor(p, kPerfectLevel, seed);
+    return PickColumn(ahead->best, random);
+  }
+  return SearchPerfectMove(p, seed, solver, stop);
 }
 
 std::optional<Hint> GetHint(const Position& p, Solver& solver, const std::atomic<bool>* stop) {
-  const Judgement j = JudgeWithinBudget(p, kCentreFirst, solver, stop);
-  if (cancelled(stop)) return std::nullopt;
-  if (j.exact) return Hint{MostCentral(j.exact->best), j.exact->score};
-  if (j.outcome && j.outcome->best) return Hint{MostCentral(j.outcome->best), j.outcome->score, false, true};
-  Random random = RandomFor(p, kPerfectLevel, 0);
-  const int column = ChooseBelowPerfect(p, kPlans[kPerfectLevel - 1], random, stop);
-  if (column == 0) return std::nullopt;
-  return Hint{column, j.outcome ? j.outcome->score : 0, false, j.outcome.has_value()};
+  if (const std::optional<Analysis> known = BookLookup(p)) return Hint{BookMove(p, known->best), known->score};
+  if (const std::optional<Analysis> ahead = BookLookupAfterEachMove(p)) return Hint{MostCentral(ahead->best), ahead->score};
+  const std::optional<Analysis> a = SearchExact(p, kCentreFirst, solver, stop);
+  if (!a) return std::nullopt;
+  return Hint{MostCentral(a->best), a->score};
 }
 
 std::string ScoreInWords(const Position& p, int score) {

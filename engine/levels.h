@@ -12,7 +12,8 @@
 // earlier calls or of the Solver's table, so a referee who knows the seed can
 // replay a game move by move.
 //
-// Threads: a call may take long at the perfect level outside the book. Run it
+// Threads: a call may take long at the perfect level outside the book (the
+// first moves of a position set up by hand take minutes). Run it
 // on a worker thread with its own Solver, and set *stop from another thread to
 // cancel; the call then returns 0 at once.
 #pragma once
@@ -31,33 +32,35 @@ constexpr int kMinLevel = 1;
 constexpr int kMaxLevel = 7;
 constexpr int kPerfectLevel = kMaxLevel;
 
-// The perfect level never makes the player wait minutes. Outside the opening
-// book it searches within kPerfectNodeBudget nodes (under a second here,
-// counted from an empty table so that the move stays a function of its
-// arguments): for the exact score if it can, else for the outcome alone, and
-// plays a move that keeps it. Only an opening position that the book does not
-// hold and that even the outcome cannot be settled for in the budget, or a
-// lost one, is played by level 6's judgement. The deeper the book, the rarer
-// that is.
-constexpr uint64_t kPerfectNodeBudget = 5'000'000;
+// Beyond the opening book the perfect level searches for the position's exact
+// score for as long as that takes (a caller cancels through `stop`), never
+// settling for less: its cost does not depend on the seed. It then chooses,
+// by the seed, among the columns that keep that score: the first of a random
+// order that does, if that is settled within kPerfectChoiceBudget more nodes,
+// else the column the search itself proved.
+constexpr uint64_t kPerfectChoiceBudget = 1'000'000;
 
 // The column (1..7) the computer plays at `level` from p; 0 when p.IsOver(),
 // the level is out of range or the call was cancelled.
 int ChooseMove(const Position& p, int level, uint64_t seed, Solver& solver,
                const std::atomic<bool>* stop = nullptr);
 
+// The perfect level's move as it finds it beyond the book, by search alone;
+// the benchmarks and tests also try it on positions the book holds. 0 when
+// p.IsOver() or the call was cancelled.
+int SearchPerfectMove(const Position& p, uint64_t seed, Solver& solver, const std::atomic<bool>* stop = nullptr);
+
 struct Hint {
-  int column = 0;  // 1..7: the most central of the best columns
+  int column = 0;  // 1..7: a column that keeps the score, the most central one unless that is costly to settle
   int score = 0;   // the exact score of the position (and of that column)
-  // False for an opening position the book does not hold yet and whose exact
-  // score the solver could not settle within the perfect level's budget.
+  // GetHint always settles the exact score; a hint the window makes up
+  // itself may carry less: the outcome alone (score 1, 0 or -1), or nothing.
   bool exact = true;
-  // When not exact: whether the outcome is still known; the score is then its
-  // sign (1 a win, 0 a draw, -1 a loss). With a win or a draw the column keeps
-  // it; otherwise the column is level 6's judgement.
   bool outcomeKnown = false;
 };
-// Advice for the side to move. Precondition: !p.IsOver(). Nothing when cancelled.
+// Advice for the side to move, always exact: from the book, or from the book's
+// entries for every move, else from a search for as long as that takes.
+// Precondition: !p.IsOver(). Nothing when cancelled.
 std::optional<Hint> GetHint(const Position& p, Solver& solver, const std::atomic<bool>* stop = nullptr);
 
 // The score in words, for a log or a console: "wins with its 3rd move",

@@ -288,14 +288,35 @@ std::optional<Analysis> Solver::FindBest(const Position& p, const int (&order)[k
   return FirstReaching(p, order, *score, Analysis{*score, 0});
 }
 
-std::optional<Analysis> Solver::FindOutcome(const Position& p, const int (&order)[kColumns],
-                                            const std::atomic<bool>* stop) {
-  if (p.CanWinNow()) return WinNow(p, order, 1);
-  const std::optional<int> sign = SolveWeak(p, stop);
-  if (!sign) return std::nullopt;
-  if (*sign < 0) return Analysis{*sign, 0};
-  // A win keeps a score of at least 1, a draw one of at least 0.
-  return FirstReaching(p, order, *sign, Analysis{*sign, 0});
+std::optional<bool> Solver::Keeps(const Position& p, int column, int score, const std::atomic<bool>* stop) {
+  if (p.IsWinningMove(column)) return 21 - p.OwnStones() >= score;
+  stop_ = stop;
+  return MoveReaches(p, column, score);
+}
+
+std::optional<Analysis> Solver::FindKeeper(const Position& p, int score, const int (&order)[kColumns],
+                                           uint64_t budget, const std::atomic<bool>* stop) {
+  if (p.CanWinNow()) return WinNow(p, order, score);
+  stop_ = stop;
+  const uint64_t limit = nodeLimit_;
+  if (budget && (!limit || nodes_ + budget < limit)) nodeLimit_ = nodes_ + budget;
+  std::optional<Analysis> a = FirstReaching(p, order, score, Analysis{score, 0});
+  nodeLimit_ = limit;
+  if (a || !budget || (stop && stop->load(std::memory_order_relaxed)) || (limit && nodes_ >= limit)) return a;
+  // The probe that proved the score left the column that reaches it, and its
+  // child's bound, in the table: try that column first.
+  int proven[kColumns];
+  int count = 0;
+  for (int c : order) {
+    if (!p.CanPlay(c)) continue;
+    Position child = p;
+    child.Play(c);
+    TranspositionTable::Bounds known;
+    if (table_.Probe(child.CanonicalKey(), known) && known.upper <= -score) proven[count++] = c;
+  }
+  for (int c : order)
+    if (std::find(proven, proven + count, c) == proven + count) proven[count++] = c;
+  return FirstReaching(p, proven, score, Analysis{score, 0});
 }
 
 Outcome DescribeScore(const Position& p, int score) {

@@ -60,11 +60,17 @@ class Solver {
   // searches every column. Precondition: !p.IsOver().
   std::optional<Analysis> FindBest(const Position& p, const int (&order)[kColumns],
                                    const std::atomic<bool>* stop = nullptr);
-  // Only the outcome (1 win, 0 draw, -1 loss, as SolveWeak) and, unless it is
-  // a loss (where every column loses), the first column in `order` that keeps
-  // it. Often settled where the exact score is not. Precondition: !p.IsOver().
-  std::optional<Analysis> FindOutcome(const Position& p, const int (&order)[kColumns],
-                                      const std::atomic<bool>* stop = nullptr);
+  // A column that keeps `score`, p's exact score as Solve just found it (the
+  // table still holding that search): the first in `order` that does, when
+  // that is settled within `budget` more nodes (0: no limit). Past the budget,
+  // the column the search itself proved, which the table answers at once: so
+  // the cost of a choice does not grow with every column ahead of the keeper
+  // that must first be refuted. Precondition: !p.IsOver().
+  std::optional<Analysis> FindKeeper(const Position& p, int score, const int (&order)[kColumns], uint64_t budget,
+                                     const std::atomic<bool>* stop = nullptr);
+  // Whether playing `column` (legal) from p leaves p's side a score of at
+  // least `score`: cheaper than the move's exact score.
+  std::optional<bool> Keeps(const Position& p, int column, int score, const std::atomic<bool>* stop = nullptr);
   // The score of playing `column` (legal) from p, seen from p's side to move.
   std::optional<int> ScoreOfMove(const Position& p, int column, const std::atomic<bool>* stop = nullptr);
 

@@ -13,9 +13,12 @@
 // its tree learnt.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+
+#include "engine/position.h"
 
 namespace vk::engine {
 
@@ -80,7 +83,7 @@ class TranspositionTable {
 
  private:
   static constexpr int kKeyBits = 49;
-  static constexpr int kScoreOffset = 32;  // scores are within -21..21
+  static constexpr int kScoreOffset = 32;
   static constexpr uint32_t kGenerations = 1u << 11;
   static uint64_t Mix(uint64_t key) { return (key * 0x9E3779B97F4A7C15ull) & ((uint64_t{1} << kKeyBits) - 1); }
 
@@ -93,6 +96,20 @@ class TranspositionTable {
     uint32_t generation : 11 = 0;  // entries of an older generation are empty
   };
   static_assert(sizeof(Entry) == kEntryBytes);
+
+  // A hit is only sure to be the same position when the bucket index and the
+  // stored check bits together hold the whole mixed key: a table smaller than
+  // kMinBytes would take other positions' entries for this one's.
+  static constexpr int kCheckBits = 8 * sizeof(Entry::check);
+  static constexpr int kMinBucketBits = std::bit_width(kMinBytes / (2 * kEntryBytes)) - 1;
+  static_assert(kMinBytes == (2 * kEntryBytes) << kMinBucketBits, "the smallest table is a power of two of buckets");
+  static_assert(kMinBucketBits + kCheckBits >= kKeyBits, "bucket and check bits must cover the key");
+  // Every bound the search stores, a score or the side's worst or best case,
+  // lies within -kCells/2..kCells/2; the 6-bit fields hold 0..63 after the offset.
+  static constexpr int kFieldMax = (1 << 6) - 1;
+  static_assert(kScoreOffset - kCells / 2 >= 0 && kScoreOffset + kCells / 2 <= kFieldMax,
+                "scores must fit the 6-bit bound fields");
+  static_assert(kCells <= kFieldMax, "the number of stones must fit its 6-bit field");
 
   static void Fill(Entry& e, const Entry& fresh, int lower, int upper, int column) {
     e = fresh;

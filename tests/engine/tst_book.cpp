@@ -10,23 +10,13 @@
 
 using namespace vk::engine;
 using enginetest::kTableBytes;
+using enginetest::Lines;
 using enginetest::Parsed;
 
 namespace {
 
 // A win or loss this fast is settled within a few moves.
 constexpr int kQuickScore = 12;
-
-std::vector<BookLine> Lines() {
-  std::vector<BookLine> lines;
-  const QStringList text = QString::fromLatin1(BookText().data(), qsizetype(BookText().size())).split('\n', Qt::SkipEmptyParts);
-  for (const QString& line : text) {
-    const std::optional<BookLine> parsed = ParseBookLine(line.toStdString());
-    if (!parsed) qFatal("not a book line: %s", qPrintable(line));
-    lines.push_back(*parsed);
-  }
-  return lines;
-}
 
 }  // namespace
 
@@ -64,9 +54,9 @@ class TestBook : public QObject {
   }
 
   // Every position the computer can meet while it plays the book's moves, up
-  // to the plies the generator has finished, is
-  // in the book, except below positions decided within a few moves. (The book
-  // may hold more: lines an older generator went down.)
+  // to the book's deepest ply, is in the book, except below positions decided
+  // within a few moves. (The book may hold more: lines an older generator
+  // went down.)
   void everyPositionTheComputerMeetsIsInTheBook() {
     int deepest = 0;
     for (const BookLine& line : lines) deepest = std::max(deepest, int(line.moves.size()));
@@ -82,8 +72,8 @@ class TestBook : public QObject {
     while (!todo.empty()) {
       const auto [p, moves] = todo.back();
       todo.pop_back();
-      // The generator begins a ply only once the one before is complete.
-      if (p.MovesPlayed() >= deepest || !seen.insert(p.CanonicalKey()).second) continue;
+      // The book is committed a whole ply at a time, its deepest included.
+      if (p.MovesPlayed() > deepest || !seen.insert(p.CanonicalKey()).second) continue;
       const std::optional<Analysis> known = BookLookup(p);
       QVERIFY2(known, moves.c_str());
       ++checked;

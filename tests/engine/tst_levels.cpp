@@ -9,6 +9,7 @@
 #include "helper_positions.h"
 
 using namespace vk::engine;
+using enginetest::Lines;
 
 using enginetest::Parsed;
 using enginetest::kTableBytes;
@@ -101,44 +102,53 @@ class TestLevels : public QObject {
     for (uint64_t seed = 0; seed < 20; ++seed) QCOMPARE(ChooseMove(Parsed(moves), level, seed, solver), column);
   }
 
-  // An opening the book does not hold and the solver cannot settle within
-  // the budget: the perfect level still answers, within the budget, the same
-  // way every time, and the hint says it is a guess.
-  void perfectLevelOutsideTheBookKeepsToItsBudget() {
-    // The book holds the computer's own lines only, and it opens in the middle.
-    const Position p = Parsed("11");
-    QVERIFY(!BookLookup(p));
-    Solver first(kTableBytes), second(kTableBytes);
-    const int move = ChooseMove(p, kPerfectLevel, 5, first);
+  // Positions at the book's former edge where a search bounded by nodes,
+  // its cost depending on the seed's column order, once fell back to a
+  // weaker judgement: the column that threw a win away, and those that kept
+  // the win but not its speed. The search alone, as beyond the book, keeps
+  // the exact score with those seeds.
+  void perfectLevelKeepsTheExactScore_data() {
+    QTest::addColumn<QString>("moves");
+    QTest::addColumn<int>("score");
+    QTest::addColumn<int>("seed");
+    QTest::newRow("a win, where column 5 lost") << "444441366222" << 2 << 2;
+    QTest::newRow("a win, where column 3 drew, seed 0") << "444441322226" << 1 << 0;
+    QTest::newRow("a win, where column 3 drew, seed 1") << "444441322226" << 1 << 1;
+  }
+  void perfectLevelKeepsTheExactScore() {
+    QFETCH(QString, moves);
+    QFETCH(int, score);
+    QFETCH(int, seed);
+    const Position p = Parsed(moves);
+    Solver solver;
+    const int move = SearchPerfectMove(p, uint64_t(seed), solver);
     QVERIFY(p.CanPlay(move));
-    QVERIFY2(first.Nodes() <= kPerfectNodeBudget, qPrintable(QString::number(first.Nodes())));
-    ChooseMove(Parsed(kPositions.first()), kPerfectLevel, 6, second);
-    QCOMPARE(ChooseMove(p, kPerfectLevel, 5, second), move);
-    const std::optional<Hint> h = GetHint(p, second);
-    QVERIFY(h);
-    QVERIFY(!h->exact);
-    QVERIFY(!h->outcomeKnown);
-    QVERIFY(p.CanPlay(h->column));
+    // The table still holds the search: these take few nodes.
+    QCOMPARE(solver.Solve(p), std::optional<int>(score));
+    QCOMPARE(solver.Keeps(p, move, score), std::optional<bool>(true));
   }
 
-  // A position whose outcome the budget settles but whose exact score it does
-  // not: the perfect level still plays a move that keeps the outcome, and the
-  // hint names the outcome without the number of moves.
-  void perfectLevelKeepsTheOutcomeWhereTheScoreIsOutOfReach() {
-    const Position p = Parsed("14244417");
-    QVERIFY(!BookLookup(p));
+  // On the book's lines the player's own positions are not in the book, but
+  // the position after each of its moves is: the hint is exact without a search.
+  void hintFromTheBookAfterEachMove() {
+    int checked = 0;
     Solver solver(kTableBytes);
-    const std::optional<Hint> h = GetHint(p, solver);
-    QVERIFY(h);
-    QVERIFY2(!h->exact, "the exact score has come within the budget: pick a harder position");
-    QVERIFY(h->outcomeKnown);
-    solver.ClearTable();
-    QCOMPARE(std::optional<int>(h->score), solver.SolveWeak(p));
-    for (int move : {h->column, ChooseMove(p, kPerfectLevel, 0, solver)}) {
-      Position child = p;
-      child.Play(move);
-      QCOMPARE(solver.SolveWeak(child), std::optional<int>(-h->score));
+    for (const BookLine& line : Lines()) {
+      // Quick enough for the solver to confirm, yet followed further by the book.
+      if (line.moves.size() != 10 || line.analysis.score < 7 || line.analysis.score > 10) continue;
+      Position p = Parsed(QString::fromStdString(line.moves));
+      p.Play(BookMove(p, line.analysis.best));
+      QVERIFY(!BookLookup(p));
+      solver.ResetNodes();
+      const std::optional<Hint> h = GetHint(p, solver);
+      QCOMPARE(solver.Nodes(), uint64_t{0});
+      QVERIFY(h);
+      QCOMPARE(h->score, -line.analysis.score);
+      solver.ClearTable();
+      QCOMPARE(solver.ScoreOfMove(p, h->column), std::optional<int>(h->score));
+      if (++checked == 3) break;
     }
+    QCOMPARE(checked, 3);
   }
 
   void noMoveWhenItCannotPlay() {
