@@ -160,7 +160,12 @@ std::optional<Analysis> SearchExact(const Position& p, const int (&order)[kColum
   solver.ClearTable();
   solver.ResetNodes();
   solver.SetNodeLimit(0);
+  // One search: searches in parallel would leave the table, and the nodes the
+  // choice's budget counts from, different from run to run.
+  const int threads = solver.Threads();
+  solver.SetThreads(1);
   const std::optional<int> score = solver.Solve(p, stop);
+  solver.SetThreads(threads);
   if (!score) return std::nullopt;
   return solver.FindKeeper(p, *score, order, kPerfectChoiceBudget, stop);
 }

@@ -1,6 +1,9 @@
 #include "engine/solver.h"
 
 #include <algorithm>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace vk::engine {
 
@@ -45,11 +48,15 @@ constexpr int kColumnOrder[kColumns] = {3, 2, 4, 1, 5, 0, 6};
 
 }  // namespace
 
-Solver::Solver(size_t tableBytes) : table_(tableBytes) {}
+Solver::Solver(size_t tableBytes) : table_(std::make_shared<TranspositionTable>(tableBytes)) {}
+
+Solver::Solver(std::shared_ptr<TranspositionTable> table, int helper) : table_(std::move(table)), helper_(helper) {}
+
 
 int Solver::Search(const Position& p, int alpha, int beta) {
   ++nodes_;
-  if ((stop_ && stop_->load(std::memory_order_relaxed)) || (nodeLimit_ && nodes_ >= nodeLimit_)) {
+  if ((stop_ && stop_->load(std::memory_order_relaxed)) || (done_ && done_->load(std::memory_order_relaxed)) ||
+      (nodeLimit_ && nodes_ >= nodeLimit_)) {
     cancelled_ = true;
     return 0;
   }
@@ -61,11 +68,11 @@ int Solver::Search(const Position& p, int alpha, int beta) {
   // Most of a node's time is spent waiting for the table: ask for this
   // position's bucket and all its children's at once.
   const uint64_t key = p.CanonicalKey();
-  table_.Prefetch(key);
+  table_->Prefetch(key);
   for (Bitboard rest = moves; rest; rest &= rest - 1) {
     Position child = p;
     child.PlayBit(rest & -rest);
-    table_.Prefetch(child.CanonicalKey());
+    table_->Prefetch(child.CanonicalKey());
   }
 
   // Neither side wins at its next stone (we cannot, and we play a move that
@@ -77,7 +84,7 @@ int Solver::Search(const Position& p, int alpha, int beta) {
   const bool mirrored = key != p.Key();
   TranspositionTable::Bounds known;
   int hintColumn = -1;
-  if (table_.Probe(key, known)) {
+  if (table_->Probe(key, known)) {
     lo = std::max(lo, known.lower);
     hi = std::min(hi, known.upper);
     if (known.column >= 0) hintColumn = mirrored ? kColumns - 1 - known.column : known.column;
@@ -115,11 +122,11 @@ int Solver::Search(const Position& p, int alpha, int beta) {
   for (int i = 0; i < count; ++i) {
     Position child = p;
     child.PlayBit(order[i]);
-    if (!table_.Probe(child.CanonicalKey(), known)) continue;
+    if (!table_->Probe(child.CanonicalKey(), known)) continue;
     if (-known.upper >= beta) {
       int column = ColumnOfBit(order[i]);
       if (mirrored) column = kColumns - 1 - column;
-      table_.Store(key, n, -known.upper, hi, column);
+      table_->Store(key, n, -known.upper, hi, column);
       return -known.upper;
     }
     if (-known.lower <= alpha) {
@@ -148,11 +155,11 @@ int Solver::Search(const Position& p, int alpha, int beta) {
   int bestColumn = ColumnOfBit(bestMove);
   if (mirrored) bestColumn = kColumns - 1 - bestColumn;
   if (best >= beta) {
-    table_.Store(key, n, best, hi, bestColumn);
+    table_->Store(key, n, best, hi, bestColumn);
   } else if (best > alphaIn) {
-    table_.Store(key, n, best, best, bestColumn);
+    table_->Store(key, n, best, best, bestColumn);
   } else {
-    table_.Store(key, n, lo, std::max(best, lo), bestColumn);
+    table_->Store(key, n, lo, std::max(best, lo), bestColumn);
   }
   return best;
 }
@@ -200,12 +207,45 @@ std::optional<Solver::Interval> Solver::Narrow(const Position& p, Goal goal, int
   return Interval{lo, hi};
 }
 
+std::optional<Solver::Interval> Solver::NarrowTogether(const Position& p, Goal goal) {
+  std::atomic<bool> done{false};
+  std::mutex lock;
+  std::optional<Interval> found;
+  const auto run = [&](Solver& s) {
+    s.done_ = &done;
+    // The same search with the table shared would mostly repeat the main
+    // one. Helpers probe next to its pivot instead, 1 above it first: the
+    // question the main search asks next once it has its answer at the
+    // pivot, which it then finds answered in the table.
+    const int pivot = s.helper_ % 2 ? (s.helper_ + 1) / 2 : -s.helper_ / 2;
+    const std::optional<Interval> mine = s.Narrow(p, goal, pivot);
+    s.done_ = nullptr;
+    if (!mine) return;
+    const std::lock_guard<std::mutex> guard(lock);
+    if (!found) found = mine;
+    done = true;
+  };
+  std::vector<std::unique_ptr<Solver>> helpers;
+  std::vector<std::thread> threads;
+  for (int k = 1; k < threads_; ++k) {
+    helpers.push_back(std::unique_ptr<Solver>(new Solver(table_, k)));
+    helpers.back()->stop_ = stop_;
+    threads.emplace_back(run, std::ref(*helpers.back()));
+  }
+  run(*this);
+  done = true;  // cancelled here: the helpers end too
+  for (std::thread& t : threads) t.join();
+  for (const auto& h : helpers) nodes_ += h->nodes_;
+  cancelled_ = !found;
+  return found;
+}
+
 std::optional<int> Solver::SolveWithin(const Position& p, Goal goal, const std::atomic<bool>* stop) {
   const auto answer = [goal](int score) { return goal == Goal::Sign ? (score > 0) - (score < 0) : score; };
   if (p.IsOver()) return answer(ScoreOfFinished(p));
   if (p.CanWinNow()) return answer(21 - p.OwnStones());
   stop_ = stop;
-  const std::optional<Interval> found = Narrow(p, goal, 0);
+  const std::optional<Interval> found = threads_ > 1 && !nodeLimit_ ? NarrowTogether(p, goal) : Narrow(p, goal, 0);
   if (!found) return std::nullopt;
   return answer(found->lo);
 }
@@ -312,7 +352,7 @@ std::optional<Analysis> Solver::FindKeeper(const Position& p, int score, const i
     Position child = p;
     child.Play(c);
     TranspositionTable::Bounds known;
-    if (table_.Probe(child.CanonicalKey(), known) && known.upper <= -score) proven[count++] = c;
+    if (table_->Probe(child.CanonicalKey(), known) && known.upper <= -score) proven[count++] = c;
   }
   for (int c : order)
     if (std::find(proven, proven + count, c) == proven + count) proven[count++] = c;

@@ -9,12 +9,15 @@
 //
 // A Solver is not thread-safe: use one per thread. Another thread may cancel a
 // running call through the `stop` flag, which the search reads at every node;
-// a cancelled call returns nothing and leaves the table consistent.
+// a cancelled call returns nothing and leaves the table consistent. With
+// SetThreads(n), Solve and SolveWeak run n searches at once on threads of
+// their own, sharing the table.
 #pragma once
 
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "engine/position.h"
@@ -74,14 +77,23 @@ class Solver {
   // The score of playing `column` (legal) from p, seen from p's side to move.
   std::optional<int> ScoreOfMove(const Position& p, int column, const std::atomic<bool>* stop = nullptr);
 
+  // How many searches Solve and SolveWeak run at once (at least 1, the
+  // default). They share the table, and each helper asks the root about a
+  // score next to the one the main search asks about, so that what one
+  // proves the other finds done. The answer is the same exact score
+  // whichever finishes first; the nodes are all the searches' together, and
+  // vary from run to run. Calls under a node limit search alone.
+  void SetThreads(int threads) { threads_ = threads < 1 ? 1 : threads; }
+  int Threads() const { return threads_; }
+
   // Searched nodes since construction or ResetNodes(); one per position entered.
   uint64_t Nodes() const { return nodes_; }
   void ResetNodes() { nodes_ = 0; }
   // Forgets the table, as a fresh Solver would (a benchmark does this between positions).
-  void ClearTable() { table_.Clear(); }
+  void ClearTable() { table_->Clear(); }
   // Calls end unanswered, as if cancelled, once Nodes() reaches `nodes`; 0: no limit.
   void SetNodeLimit(uint64_t nodes) { nodeLimit_ = nodes; }
-  size_t TableBytes() const { return table_.Bytes(); }
+  size_t TableBytes() const { return table_->Bytes(); }
 
  private:
   // What the root needs to know about a score: all of it, its sign, or only
@@ -105,10 +117,18 @@ class Solver {
   // The first winning column in `order`, scored. Precondition: p.CanWinNow().
   static Analysis WinNow(const Position& p, const int (&order)[kColumns], int score);
 
-  TranspositionTable table_;
+  // A helper search on another thread, on `table`.
+  Solver(std::shared_ptr<TranspositionTable> table, int helper);
+  // SolveWithin's search on threads_ threads.
+  std::optional<Interval> NarrowTogether(const Position& p, Goal goal);
+
+  std::shared_ptr<TranspositionTable> table_;
   uint64_t nodes_ = 0;
   uint64_t nodeLimit_ = 0;
+  int threads_ = 1;
+  int helper_ = 0;  // 0: the caller's own search, else which helper
   const std::atomic<bool>* stop_ = nullptr;
+  const std::atomic<bool>* done_ = nullptr;  // another search of the same call has the answer
   bool cancelled_ = false;
 };
 

@@ -11,8 +11,14 @@
 // root (fewest stones: its subtree cost the most to search), the second the
 // latest of the others, so that a deep search does not flush what the top of
 // its tree learnt.
+//
+// Several searches may share one table (Solver::SetThreads): an entry is one
+// 64-bit word, read and written whole, so a probe sees an entry as some
+// search wrote it, never half of one. Two searches storing into one bucket at
+// once may lose one's entry, which costs nodes, never correctness.
 #pragma once
 
+#include <atomic>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -38,9 +44,9 @@ class TranspositionTable {
 
   bool Probe(uint64_t key, Bounds& out) const {
     key = Mix(key);
-    const Entry* bucket = &slots_[(key >> shift_) * 2];
+    const uint64_t* bucket = &slots_[(key >> shift_) * 2];
     for (int i = 0; i < 2; ++i) {
-      const Entry& e = bucket[i];
+      const Entry e = Load(bucket[i]);
       if (e.generation != generation_ || e.check != static_cast<uint32_t>(key)) continue;
       out = {int(e.lower) - kScoreOffset, int(e.upper) - kScoreOffset, int(e.column) - 1};
       return true;
@@ -55,31 +61,32 @@ class TranspositionTable {
   // Keeps what an entry for the same position already knew.
   void Store(uint64_t key, int stones, int lower, int upper, int column) {
     key = Mix(key);
-    Entry* bucket = &slots_[(key >> shift_) * 2];
+    uint64_t* bucket = &slots_[(key >> shift_) * 2];
     Entry fresh;
     fresh.check = static_cast<uint32_t>(key);
     fresh.stones = static_cast<uint32_t>(stones);
     fresh.generation = generation_;
+    const Entry first = Load(bucket[0]);
     for (int i = 0; i < 2; ++i) {
-      Entry& e = bucket[i];
+      const Entry e = i == 0 ? first : Load(bucket[1]);
       if (e.generation != generation_ || e.check != fresh.check) continue;
       if (int(e.lower) - kScoreOffset > lower) lower = int(e.lower) - kScoreOffset;
       if (int(e.upper) - kScoreOffset < upper) upper = int(e.upper) - kScoreOffset;
       if (column < 0) column = int(e.column) - 1;
-      Fill(e, fresh, lower, upper, column);
+      Save(bucket[i], Filled(fresh, lower, upper, column));
       return;
     }
-    if (bucket[0].generation != generation_ || stones <= int(bucket[0].stones)) {
-      bucket[1] = bucket[0];
-      Fill(bucket[0], fresh, lower, upper, column);
+    if (first.generation != generation_ || stones <= int(first.stones)) {
+      Save(bucket[1], first);
+      Save(bucket[0], Filled(fresh, lower, upper, column));
     } else {
-      Fill(bucket[1], fresh, lower, upper, column);
+      Save(bucket[1], Filled(fresh, lower, upper, column));
     }
   }
 
   // Forgets everything; usually without touching the memory.
   void Clear();
-  size_t Bytes() const { return count_ * sizeof(Entry); }
+  size_t Bytes() const { return count_ * kEntryBytes; }
 
  private:
   static constexpr int kKeyBits = 49;
@@ -111,17 +118,25 @@ class TranspositionTable {
                 "scores must fit the 6-bit bound fields");
   static_assert(kCells <= kFieldMax, "the number of stones must fit its 6-bit field");
 
-  static void Fill(Entry& e, const Entry& fresh, int lower, int upper, int column) {
-    e = fresh;
+  static Entry Filled(Entry e, int lower, int upper, int column) {
     e.lower = static_cast<uint32_t>(lower + kScoreOffset);
     e.upper = static_cast<uint32_t>(upper + kScoreOffset);
     e.column = static_cast<uint32_t>(column + 1);
+    return e;
+  }
+  // Whole-word accesses (plain moves on x86), so that searches sharing the
+  // table read every entry as one search wrote it.
+  static Entry Load(const uint64_t& word) {
+    return std::bit_cast<Entry>(std::atomic_ref<const uint64_t>(word).load(std::memory_order_relaxed));
+  }
+  static void Save(uint64_t& word, const Entry& e) {
+    std::atomic_ref<uint64_t>(word).store(std::bit_cast<uint64_t>(e), std::memory_order_relaxed);
   }
 
   struct Free {
-    void operator()(Entry* p) const;
+    void operator()(uint64_t* p) const;
   };
-  std::unique_ptr<Entry[], Free> slots_;
+  std::unique_ptr<uint64_t[], Free> slots_;
   size_t count_ = 0;
   int shift_ = 0;  // kKeyBits minus the bucket bits
   uint32_t generation_ = 1;

@@ -6,6 +6,7 @@
 // `invalid` (so output stays aligned with input) and the reason on stderr.
 // Exit codes: 0 all lines answered, 1 a line was invalid or the output could not
 // be written, 2 wrong options or no memory for the table.
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cerrno>
@@ -17,6 +18,7 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "engine/analysis.h"
 #include "engine/levels.h"
@@ -30,13 +32,14 @@ using namespace vk::engine;
 
 // The first line alone goes with an error; --help prints it all.
 void Usage(std::ostream& out, bool full) {
-  out << "usage: vierkolom-solve [--table-mb N] [--weak] [--analyze] [--move LEVEL] [--seed N]\n";
+  out << "usage: vierkolom-solve [--table-mb N] [--threads N] [--weak] [--analyze] [--move LEVEL] [--seed N]\n";
   if (!full) {
     out << "Try 'vierkolom-solve --help' for more.\n";
     return;
   }
   out << "Reads positions (column digits 1-7 from the empty board) from stdin, one a line.\n"
          "  --table-mb N   transposition table size in MiB (default 64, at least 2; rounded down to a power of two)\n"
+         "  --threads N    searches at once, sharing the table, when scoring (default: the machine's cores)\n"
          "  --weak         print only the outcome: 1 win, 0 draw, -1 loss for the side to move\n"
          "  --analyze      print the exact score of playing each column 1-7, '-' for a full one\n"
          "  --move LEVEL   print the column (1-7) the computer plays at LEVEL ("
@@ -68,6 +71,7 @@ struct Options {
   bool analyze = false;
   int level = 0;  // 0: score the positions
   uint64_t seed = 0;
+  int threads = std::max(1, int(std::thread::hardware_concurrency()));
 };
 
 // Returns nothing when the arguments are wrong (after saying why).
@@ -89,7 +93,7 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
       o.analyze = true;
       continue;
     }
-    if (arg != "--table-mb" && arg != "--move" && arg != "--seed") {
+    if (arg != "--table-mb" && arg != "--move" && arg != "--seed" && arg != "--threads") {
       std::cerr << "vierkolom-solve: unknown option '" << PrintableBytes(arg) << "'\n";
       return std::nullopt;
     }
@@ -99,6 +103,8 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
       o.tableBytes = static_cast<size_t>(v) << 20;
     } else if (number && arg == "--move" && v >= kMinLevel && v <= kMaxLevel) {
       o.level = static_cast<int>(v);
+    } else if (number && arg == "--threads" && v >= 1 && v <= 256) {
+      o.threads = static_cast<int>(v);
     } else if (number && arg == "--seed" && v >= 0) {
       o.seed = static_cast<uint64_t>(v);
     } else {
@@ -129,6 +135,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   Solver& solver = *table;
+  solver.SetThreads(options->threads);  // the computer's moves search alone, whatever this says
   bool anyInvalid = false;
   std::string line;
   // Every answer is flushed, so a failed write shows before the next line is read.

@@ -57,6 +57,14 @@ class TestSolver : public QObject {
     // Its mirror image has the same score, searched afresh.
     Solver fresh(kTableBytes);
     QCOMPARE(fresh.Solve(Parsed(moves).Mirrored()), std::optional<int>(score));
+    // Searches sharing a table, each asking about another score, agree.
+    for (int threads : {2, 3}) {
+      Solver together(kTableBytes);
+      together.SetThreads(threads);
+      QCOMPARE(together.Solve(Parsed(moves)), std::optional<int>(score));
+      together.ClearTable();
+      QCOMPARE(together.SolveWeak(Parsed(moves)), std::optional<int>((score > 0) - (score < 0)));
+    }
   }
 
   void weakScore_data() { AddKnownPositions(); }
@@ -165,6 +173,13 @@ class TestSolver : public QObject {
     // What the cancelled calls left in the table does not spoil the next answer.
     stop = false;
     QCOMPARE(solver.Solve(p, &stop), std::optional<int>(8));
+    // The flag ends every search of a call run on several threads.
+    Solver together(kTableBytes);
+    together.SetThreads(2);
+    stop = true;
+    QCOMPARE(together.Solve(p, &stop), std::nullopt);
+    stop = false;
+    QCOMPARE(together.Solve(p, &stop), std::optional<int>(8));
   }
 
   // The table takes the largest power of two that fits the size asked for,

@@ -69,6 +69,16 @@ class TestSolveTool : public QObject {
     QCOMPARE(r.out[2].split(' ')[1], QString("0"));
   }
 
+  void threadsGiveTheSameScores() {
+    for (const QString threads : {"1", "2"}) {
+      const Run r = RunTool({"--threads", threads}, {"67152117737262713366376314254", "52677675164321472411331752454"});
+      QCOMPARE(r.exitCode, 0);
+      QCOMPARE(r.out.size(), 2);
+      QCOMPARE(r.out[0].split(' ').first(), QString("6"));
+      QCOMPARE(r.out[1].split(' ').first(), QString("0"));
+    }
+  }
+
   void weakGivesTheSignOnly() {
     const Run r = RunTool({"--weak", "--table-mb", "2"},
                           {"67152117737262713366376314254", "1233722555341451114725221333", "52677675164321472411331752454"});
@@ -177,6 +187,7 @@ class TestSolveTool : public QObject {
     QTest::newRow("level 8") << QStringList{"--move", "8"};
     QTest::newRow("negative seed") << QStringList{"--seed", "-1"};
     QTest::newRow("missing number") << QStringList{"--seed"};
+    QTest::newRow("no threads") << QStringList{"--threads", "0"};
   }
   void badOptions() {
     QFETCH(QStringList, args);
