@@ -1,6 +1,8 @@
 // The exact solver over the three public position sets (bench/positions/):
-// every position solved from an empty table and its score checked. Reports
-// the mean time and the mean number of nodes per position.
+// every position solved from an emptied table, as the published figures
+// were measured, and its score checked. Reports the mean time and the mean
+// number of nodes per position, the published figures beside them (the
+// articles' final solver on its author's machine), and the ratios.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -35,7 +37,13 @@ std::vector<Case> Load(const std::string& name) {
   return cases;
 }
 
-void SolveSet(benchmark::State& state, const std::string& name, bool weak) {
+// Per position, for the strong solve: microseconds and nodes.
+struct Published {
+  double us;
+  double nodes;
+};
+
+void SolveSet(benchmark::State& state, const std::string& name, bool weak, Published published = {0, 0}) {
   const std::vector<Case> cases = Load(name);
   if (cases.size() != 1000) {
     state.SkipWithError("the position file is missing or short");
@@ -62,15 +70,26 @@ void SolveSet(benchmark::State& state, const std::string& name, bool weak) {
       ++positions;
     }
   }
-  state.counters["nodes_per_pos"] = double(nodes) / double(positions);
-  state.counters["us_per_pos"] = 1e6 * seconds / double(positions);
+  const double nodesPerPos = double(nodes) / double(positions), usPerPos = 1e6 * seconds / double(positions);
+  state.counters["nodes_per_pos"] = nodesPerPos;
+  state.counters["us_per_pos"] = usPerPos;
+  if (published.us > 0) {
+    state.counters["published_us"] = published.us;
+    state.counters["published_nodes"] = published.nodes;
+    state.counters["time_ratio"] = usPerPos / published.us;
+    state.counters["nodes_ratio"] = nodesPerPos / published.nodes;
+  }
 }
 
 }  // namespace
 
-BENCHMARK_CAPTURE(SolveSet, end_easy, std::string("end-easy"), false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SolveSet, middle_easy, std::string("middle-easy"), false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SolveSet, begin_easy, std::string("begin-easy"), false)->Unit(benchmark::kMillisecond);
+// The published figures: bench/positions/README.md.
+BENCHMARK_CAPTURE(SolveSet, end_easy, std::string("end-easy"), false, Published{4.568, 51.28})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SolveSet, middle_easy, std::string("middle-easy"), false, Published{37.45, 449.6})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SolveSet, begin_easy, std::string("begin-easy"), false, Published{254.6, 3298})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SolveSet, end_easy_weak, std::string("end-easy"), true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SolveSet, middle_easy_weak, std::string("middle-easy"), true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SolveSet, begin_easy_weak, std::string("begin-easy"), true)->Unit(benchmark::kMillisecond);

@@ -57,8 +57,8 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   std::vector<std::string> positions(argv + 1, argv + argc);
-  // Openings the book does not follow (bench/positions/opening-8.txt) whose
-  // exact score is beyond the perfect level's budget: each search spends all of it.
+  // Openings the book does not follow (bench/positions/opening-8.txt): the
+  // perfect level searches each for seconds before it has the exact score.
   if (positions.empty()) positions = {"22544441", "75322233"};
   TComputerOpponent::NaturalPauseMs = 0;
   std::printf("%-12s %10s %14s %14s %14s\n", "position", "search ms", "rest gap ms", "search gap ms", "ticks/s");

@@ -131,11 +131,15 @@ class TestLevels : public QObject {
   // On the book's lines the player's own positions are not in the book, but
   // the position after each of its moves is: the hint is exact without a search.
   void hintFromTheBookAfterEachMove() {
+    const std::vector<BookLine> lines = Lines();
+    size_t deepest = 0;
+    for (const BookLine& line : lines) deepest = std::max(deepest, line.moves.size());
     int checked = 0;
     Solver solver(kTableBytes);
-    for (const BookLine& line : Lines()) {
+    for (const BookLine& line : lines) {
+      // The positions after the player's moves are at the book's deepest ply.
       // Quick enough for the solver to confirm, yet followed further by the book.
-      if (line.moves.size() != 10 || line.analysis.score < 7 || line.analysis.score > 10) continue;
+      if (line.moves.size() + 2 != deepest || line.analysis.score < 7 || line.analysis.score > 10) continue;
       Position p = Parsed(QString::fromStdString(line.moves));
       p.Play(BookMove(p, line.analysis.best));
       QVERIFY(!BookLookup(p));
