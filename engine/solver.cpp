@@ -52,7 +52,6 @@ Solver::Solver(size_t tableBytes) : table_(std::make_shared<TranspositionTable>(
 
 Solver::Solver(std::shared_ptr<TranspositionTable> table, int helper) : table_(std::move(table)), helper_(helper) {}
 
-
 int Solver::Search(const Position& p, int alpha, int beta) {
   ++nodes_;
   if ((stop_ && stop_->load(std::memory_order_relaxed)) || (done_ && done_->load(std::memory_order_relaxed)) ||
