@@ -2,11 +2,20 @@
 // ($XDG_CONFIG_HOME/vierkolom/vierkolom.conf). Each value is read when it is
 // wanted and written when the player has chosen it, so two copies on one
 // desktop never keep a stale copy of each other's choices.
+//
+// The file is outside input and never costs the player the program: only a
+// regular file is read, and only its first MiB; a damaged one is moved aside
+// (vierkolom.conf.bad) with what could still be read from it kept; a write
+// goes to the file a symbolic link names, whole or not at all. Trouble is said
+// on stderr, once; a value that cannot be read is its default.
 #pragma once
 
 #include <QString>
 
 namespace Settings {
+
+// Where the settings are kept (a path that may be a symbolic link).
+QString FileName();
 
 // The name the player last gave; empty before the first run.
 QString PlayerName();
