@@ -1,10 +1,14 @@
 #include "net/discovery.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QMutex>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -63,57 +67,34 @@ TDiscovery& TDiscovery::Instance() {
 
 #if VK_HAVE_AVAHI
 
-struct TDiscovery::Impl {
-  TDiscovery* q;
-  QString unavailable;
-  bool told = false;  // the reason has been logged
-  std::unique_ptr<TBusProbe> probe;
-  AvahiClient* client = nullptr;
-  AvahiServiceBrowser* browser = nullptr;
+namespace {
 
-  struct Publication {
-    QString name;  // as it goes out: the player's name, or its renamed form
-    uint16_t port = 0;
-    AvahiEntryGroup* group = nullptr;
-    bool established = false;
+// A worker thread still waiting on a hung daemon when the program ends.
+QThread* abandoned = nullptr;
+
+// Everything that talks to the daemon, on a thread of its own. The client
+// library's calls wait for the daemon's answer (up to D-Bus's 25 s when it
+// hangs); here they hold up only this thread, and the window's thread only
+// ever posts to it and is posted to.
+class Worker : public QObject {
+ public:
+  // What the worker tells the window's side; each is posted to it.
+  struct Sink {
+    std::function<void(const QString&)> unavailable;
+    std::function<void(const TFoundGame&)> found;
+    std::function<void(const QString&)> gone;
+    std::function<void(const QObject*, quint64, const QString&)> publishedAs;
   };
-  std::map<QObject*, Publication> publications;
-  std::set<QObject*> watched;  // owners whose end withdraws their game
 
-  // One service as the browser reports it: once per network interface and
-  // address family it is seen on, each resolved on its own.
-  using Where = std::pair<AvahiIfIndex, AvahiProtocol>;
-  struct Service {
-    std::string name, type, domain;
-    std::map<Where, std::optional<TFoundGame>> seen;
-    bool shown = false;
-  };
-  std::map<QString, Service> services;
-  std::vector<TFoundGame> shown;
-  struct Request {
-    QString key;
-    Where where;
-  };
-  std::deque<Request> queue;
-  int resolving = 0;
-  bool pumpPending = false;
-  // Resolvers in flight at once: thousands of services are resolved a few at
-  // a time, so neither the daemon nor the window is flooded.
-  static constexpr int MaxResolving = 8;
+  explicit Worker(Sink sink) : sink_(std::move(sink)) {}
 
-  explicit Impl(TDiscovery* owner) : q(owner) {}
-
-  ~Impl() {
+  ~Worker() override {
+    for (auto& [resolver, a] : active) delete a.timer;
     // Freeing the client withdraws every publication and ends every lookup.
     if (client) avahi_client_free(client);
   }
 
-  void tell(const QString& reason) {
-    unavailable = reason;
-    if (told) return;
-    told = true;
-    qInfo("%s", qPrintable(logText(":log.unavailable").arg(reason)));
-  }
+  // --- Starting, and the daemon coming and going ---
 
   void start() {
     probe = std::make_unique<TBusProbe>("org.freedesktop.Avahi", "/", "org.freedesktop.Avahi.Server",
@@ -121,6 +102,87 @@ struct TDiscovery::Impl {
                                           probe.release()->deleteLater();
                                           probed(r, why);
                                         });
+  }
+
+  void publish(const QObject* owner, quint64 generation, const QString& name, uint16_t port) {
+    withdraw(owner);
+    Publication& p = publications[owner];
+    p.generation = generation;
+    p.name = name;
+    p.port = port;
+    announce(p);
+  }
+
+  void withdraw(const QObject* owner) {
+    auto it = publications.find(owner);
+    if (it == publications.end()) return;
+    if (it->second.group) avahi_entry_group_free(it->second.group);
+    publications.erase(it);
+  }
+
+ private:
+  Sink sink_;
+  bool told = false;  // the reason has been logged
+  std::unique_ptr<TBusProbe> probe;
+  AvahiClient* client = nullptr;
+  AvahiServiceBrowser* browser = nullptr;
+
+  struct Publication {
+    quint64 generation = 0;
+    QString name;  // as it goes out: the player's name, or its renamed form
+    uint16_t port = 0;
+    AvahiEntryGroup* group = nullptr;
+    bool established = false;
+  };
+  std::map<const QObject*, Publication> publications;
+
+  // One service as the browser reports it: once per network interface and
+  // address family it is seen on, each resolved on its own.
+  using Where = std::pair<AvahiIfIndex, AvahiProtocol>;
+  struct Service {
+    std::string name, type, domain;
+    std::map<Where, std::optional<TFoundGame>> seen;
+  };
+  std::map<QString, Service> services;
+  std::vector<TFoundGame> shown;
+
+  struct Request {
+    QString key;
+    Where where;
+    bool retry = false;
+  };
+  // Services seen for the first time, newest first: a game that has just
+  // appeared does not wait behind a crowd of older ones that never resolve.
+  std::deque<Request> fresh;
+  // Those whose first resolution failed or ran out of time, once more, later
+  // and with the daemon's own time, so that a slow but real host is listed too.
+  struct Retry {
+    Request request;
+    qint64 notBefore;  // QDeadlineTimer's clock, ms
+  };
+  std::deque<Retry> retries;
+  struct Active {
+    Request request;
+    QTimer* timer;
+  };
+  std::map<AvahiServiceResolver*, Active> active;
+  bool pumpPending = false;
+  QTimer* retryTimer = nullptr;
+
+  // Resolutions at once: many, since one that never answers holds its place
+  // until its time is up; the daemon allows a client 1024 objects.
+  static constexpr int MaxResolving = 64;
+  // A first resolution's time: a host that is there answers within a few
+  // hundred ms. The retry gets the daemon's own time (about 5 s) and more.
+  static constexpr int FirstResolveMs = 1000;
+  static constexpr int RetryResolveMs = 6000;
+  static constexpr int RetryAfterMs = 3000;
+
+  void tell(const QString& reason) {
+    sink_.unavailable(reason);
+    if (told) return;
+    told = true;
+    qInfo("%s", qPrintable(logText(":log.unavailable").arg(reason)));
   }
 
   void probed(TBusProbe::Result result, const QString& why) {
@@ -134,19 +196,21 @@ struct TDiscovery::Impl {
       case TBusProbe::NoAnswer:
         tell(logText(":why.noanswer").arg(why));
         // A daemon that hangs now may answer later; ask again in a while.
-        QTimer::singleShot(10000, q, [this] { start(); });
+        QTimer::singleShot(10000, this, [this] { start(); });
         return;
     }
   }
 
   void startClient() {
     int error = 0;
-    client = avahi_client_new(QtAvahiPoll(), AVAHI_CLIENT_NO_FAIL, &Impl::onClient, this, &error);
+    client = avahi_client_new(QtAvahiPoll(), AVAHI_CLIENT_NO_FAIL, &Worker::onClient, this, &error);
     if (!client) tell(QString::fromUtf8(avahi_strerror(error)));
   }
 
   // The daemon went away: everything of the old client is gone with it.
   void restart() {
+    for (auto& [resolver, a] : active) delete a.timer;
+    active.clear();
     if (client) avahi_client_free(client);
     client = nullptr;
     browser = nullptr;
@@ -154,27 +218,27 @@ struct TDiscovery::Impl {
       p.group = nullptr;
       p.established = false;
     }
-    queue.clear();
-    resolving = 0;
+    fresh.clear();
+    retries.clear();
     services.clear();
     std::vector<TFoundGame> gone;
     gone.swap(shown);
-    for (const TFoundGame& g : gone) emit q->GameGone(g.key);
+    for (const TFoundGame& g : gone) sink_.gone(g.key);
     startClient();
   }
 
   static void onClient(AvahiClient* c, AvahiClientState state, void* self) {
-    auto* d = static_cast<Impl*>(self);
+    auto* d = static_cast<Worker*>(self);
     switch (state) {
       case AVAHI_CLIENT_S_RUNNING:
         d->client = c;
-        d->unavailable.clear();
+        d->sink_.unavailable(QString());
         if (!d->browser)
           d->browser = avahi_service_browser_new(c, AVAHI_IF_UNSPEC, AVAHI_PROTO_UNSPEC, GameServiceType, nullptr,
-                                                 AvahiLookupFlags(0), &Impl::onBrowse, d);
+                                                 AvahiLookupFlags(0), &Worker::onBrowse, d);
         if (!d->browser) d->tell(QString::fromUtf8(avahi_strerror(avahi_client_errno(c))));
         for (auto& [owner, p] : d->publications)
-          if (!p.group || !p.established) d->announce(owner, p);
+          if (!p.group || !p.established) d->announce(p);
         break;
       case AVAHI_CLIENT_S_COLLISION:
       case AVAHI_CLIENT_S_REGISTERING:
@@ -190,7 +254,7 @@ struct TDiscovery::Impl {
       case AVAHI_CLIENT_FAILURE:
         if (avahi_client_errno(c) == AVAHI_ERR_DISCONNECTED) {
           // Not from inside the client's own callback.
-          QTimer::singleShot(0, d->q, [d] { d->restart(); });
+          QTimer::singleShot(0, d, [d] { d->restart(); });
         } else {
           d->tell(QString::fromUtf8(avahi_strerror(avahi_client_errno(c))));
         }
@@ -200,9 +264,9 @@ struct TDiscovery::Impl {
 
   // --- Publishing ---
 
-  void announce(QObject* owner, Publication& p) {
+  void announce(Publication& p) {
     if (!client || avahi_client_get_state(client) != AVAHI_CLIENT_S_RUNNING) return;
-    if (!p.group) p.group = avahi_entry_group_new(client, &Impl::onGroup, this);
+    if (!p.group) p.group = avahi_entry_group_new(client, &Worker::onGroup, this);
     if (!p.group) return failedToPublish(client);
     avahi_entry_group_reset(p.group);
     p.established = false;
@@ -220,7 +284,6 @@ struct TDiscovery::Impl {
       if (r < 0 || avahi_entry_group_commit(p.group) < 0) return failedToPublish(client);
       return;
     }
-    (void)owner;
   }
 
   static void rename(Publication& p) {
@@ -235,23 +298,23 @@ struct TDiscovery::Impl {
   }
 
   static void onGroup(AvahiEntryGroup* g, AvahiEntryGroupState state, void* self) {
-    auto* d = static_cast<Impl*>(self);
+    auto* d = static_cast<Worker*>(self);
     auto it = std::find_if(d->publications.begin(), d->publications.end(),
                            [g](const auto& entry) { return entry.second.group == g; });
     if (it == d->publications.end()) return;  // still being made: the state comes again
-    QObject* owner = it->first;
+    const QObject* owner = it->first;
     Publication& p = it->second;
     switch (state) {
       case AVAHI_ENTRY_GROUP_ESTABLISHED:
         p.established = true;
-        emit d->q->PublishedAs(owner, p.name);
+        d->sink_.publishedAs(owner, p.generation, p.name);
         break;
       case AVAHI_ENTRY_GROUP_COLLISION:
         // Someone else on the network has the name: take the next and try again.
         rename(p);
-        QTimer::singleShot(0, d->q, [d, owner] {
+        QTimer::singleShot(0, d, [d, owner, generation = p.generation] {
           auto again = d->publications.find(owner);
-          if (again != d->publications.end()) d->announce(owner, again->second);
+          if (again != d->publications.end() && again->second.generation == generation) d->announce(again->second);
         });
         break;
       case AVAHI_ENTRY_GROUP_FAILURE:
@@ -262,21 +325,6 @@ struct TDiscovery::Impl {
     }
   }
 
-  void publish(QObject* owner, const QString& playerName, uint16_t port) {
-    withdraw(owner);
-    Publication& p = publications[owner];
-    p.name = ServiceNameFor(playerName);
-    p.port = port;
-    announce(owner, p);
-  }
-
-  void withdraw(QObject* owner) {
-    auto it = publications.find(owner);
-    if (it == publications.end()) return;
-    if (it->second.group) avahi_entry_group_free(it->second.group);
-    publications.erase(it);
-  }
-
   // --- Browsing ---
 
   static QString keyOf(const char* name, const char* domain) {
@@ -285,7 +333,7 @@ struct TDiscovery::Impl {
 
   static void onBrowse(AvahiServiceBrowser*, AvahiIfIndex iface, AvahiProtocol protocol, AvahiBrowserEvent event,
                        const char* name, const char* type, const char* domain, AvahiLookupResultFlags, void* self) {
-    auto* d = static_cast<Impl*>(self);
+    auto* d = static_cast<Worker*>(self);
     if (event == AVAHI_BROWSER_NEW) {
       const QString key = keyOf(name, domain);
       Service& s = d->services[key];
@@ -293,7 +341,7 @@ struct TDiscovery::Impl {
       s.type = type;
       s.domain = domain;
       s.seen[{iface, protocol}];
-      d->queue.push_back({key, {iface, protocol}});
+      d->fresh.push_front({key, {iface, protocol}});
       d->schedulePump();
     } else if (event == AVAHI_BROWSER_REMOVE) {
       d->lost(keyOf(name, domain), {iface, protocol});
@@ -305,24 +353,65 @@ struct TDiscovery::Impl {
   void schedulePump() {
     if (pumpPending) return;
     pumpPending = true;
-    QTimer::singleShot(0, q, [this] {
+    QTimer::singleShot(0, this, [this] {
       pumpPending = false;
       pump();
     });
   }
 
+  // Still wanted: the service is still seen there, and not being resolved.
+  bool wanted(const Request& r) const {
+    auto it = services.find(r.key);
+    if (it == services.end()) return false;
+    auto where = it->second.seen.find(r.where);
+    return where != it->second.seen.end() && !where->second;
+  }
+
   void pump() {
-    while (resolving < MaxResolving && !queue.empty() && client) {
-      const Request r = queue.front();
-      queue.pop_front();
-      auto it = services.find(r.key);
-      if (it == services.end() || !it->second.seen.count(r.where)) continue;
-      const Service& s = it->second;
-      if (avahi_service_resolver_new(client, r.where.first, r.where.second, s.name.c_str(), s.type.c_str(),
-                                     s.domain.c_str(), AVAHI_PROTO_UNSPEC, AvahiLookupFlags(0), &Impl::onResolved,
-                                     this))
-        ++resolving;
+    const qint64 now = QDeadlineTimer::current().deadline();
+    while (int(active.size()) < MaxResolving && client) {
+      Request r;
+      if (!fresh.empty()) {
+        r = fresh.front();
+        fresh.pop_front();
+      } else if (!retries.empty() && retries.front().notBefore <= now) {
+        r = retries.front().request;
+        retries.pop_front();
+      } else {
+        break;
+      }
+      if (!wanted(r)) continue;
+      const Service& s = services.find(r.key)->second;
+      AvahiServiceResolver* resolver =
+          avahi_service_resolver_new(client, r.where.first, r.where.second, s.name.c_str(), s.type.c_str(),
+                                     s.domain.c_str(), AVAHI_PROTO_UNSPEC, AvahiLookupFlags(0), &Worker::onResolved,
+                                     this);
+      if (!resolver) continue;
+      auto* timer = new QTimer(this);
+      timer->setSingleShot(true);
+      connect(timer, &QTimer::timeout, this, [this, resolver] { giveUp(resolver); });
+      timer->start(r.retry ? RetryResolveMs : FirstResolveMs);
+      active[resolver] = {r, timer};
     }
+    if (!retries.empty() && int(active.size()) < MaxResolving)
+      retryTimer->start(int(std::max<qint64>(0, retries.front().notBefore - now)));
+  }
+
+  // A resolution that failed or took too long: once more later, then it waits
+  // for the browser to report the service anew.
+  void giveUp(AvahiServiceResolver* resolver) {
+    auto it = active.find(resolver);
+    if (it == active.end()) return;
+    const Request r = it->second.request;
+    it->second.timer->deleteLater();
+    active.erase(it);
+    avahi_service_resolver_free(resolver);
+    if (!r.retry) {
+      Request again = r;
+      again.retry = true;
+      retries.push_back({again, QDeadlineTimer::current().deadline() + RetryAfterMs});
+    }
+    schedulePump();
   }
 
   static bool speaksOurProtocol(AvahiStringList* txt) {
@@ -355,9 +444,14 @@ struct TDiscovery::Impl {
                          AvahiResolverEvent event, const char* name, const char*, const char* domain, const char* host,
                          const AvahiAddress* address, uint16_t port, AvahiStringList* txt, AvahiLookupResultFlags,
                          void* self) {
-    auto* d = static_cast<Impl*>(self);
-    --d->resolving;
-    if (event == AVAHI_RESOLVER_FOUND && address && speaksOurProtocol(txt)) {
+    auto* d = static_cast<Worker*>(self);
+    if (event != AVAHI_RESOLVER_FOUND) return d->giveUp(r);
+    auto it = d->active.find(r);
+    if (it != d->active.end()) {
+      delete it->second.timer;
+      d->active.erase(it);
+    }
+    if (address && speaksOurProtocol(txt)) {
       TFoundGame g;
       g.key = keyOf(name, domain);
       g.name = QString::fromUtf8(name);
@@ -394,7 +488,7 @@ struct TDiscovery::Impl {
     if (!pick) {
       if (row != shown.end()) {
         shown.erase(row);
-        emit q->GameGone(key);
+        sink_.gone(key);
       }
       return;
     }
@@ -405,7 +499,7 @@ struct TDiscovery::Impl {
     } else {
       *row = *pick;
     }
-    emit q->GameFound(*pick);
+    sink_.found(*pick);
   }
 
   void lost(const QString& key, const Where& where) {
@@ -415,12 +509,114 @@ struct TDiscovery::Impl {
     show(it->second, key);
     if (it->second.seen.empty()) services.erase(it);
   }
+
+ public:
+  // On the worker's thread, where its timers are to live.
+  void init() {
+    retryTimer = new QTimer(this);
+    retryTimer->setSingleShot(true);
+    connect(retryTimer, &QTimer::timeout, this, [this] { pump(); });
+    start();
+  }
 };
 
-TDiscovery::TDiscovery() : d(std::make_unique<Impl>(this)) { d->start(); }
+}  // namespace
+
+// The window's side: posts to the worker and keeps what the worker last said,
+// so that every question the window asks is answered at once.
+struct TDiscovery::Impl {
+  TDiscovery* q;
+  QThread* thread = nullptr;
+  Worker* worker = nullptr;
+  QString unavailable;
+  std::vector<TFoundGame> shown;  // as the worker showed them, in order
+  struct Published {
+    quint64 generation = 0;
+    QString name;  // empty until the daemon established it
+  };
+  std::map<const QObject*, Published> published;
+  quint64 generations = 0;
+  std::set<QObject*> watched;  // owners whose end withdraws their game
+
+  // Where the worker posts to; emptied when TDiscovery goes, so that a worker
+  // still blocked in a call to a hung daemon then posts to nobody.
+  struct Mailbox {
+    QMutex mutex;
+    TDiscovery* target = nullptr;
+  };
+  std::shared_ptr<Mailbox> mailbox = std::make_shared<Mailbox>();
+
+  // A sink function that runs f on the window's thread, with its arguments.
+  template <typename... Args, typename F>
+  std::function<void(Args...)> toWindow(F f) {
+    return [box = mailbox, f](Args... args) {
+      QMutexLocker lock(&box->mutex);
+      if (box->target) QMetaObject::invokeMethod(box->target, [f, args...] { f(args...); }, Qt::QueuedConnection);
+    };
+  }
+
+  explicit Impl(TDiscovery* owner) : q(owner) {
+    mailbox->target = owner;
+    Worker::Sink sink;
+    sink.unavailable = toWindow<QString>([this](const QString& why) { unavailable = why; });
+    sink.found = toWindow<TFoundGame>([this](const TFoundGame& g) {
+      auto row = std::find_if(shown.begin(), shown.end(), [&](const TFoundGame& s) { return s.key == g.key; });
+      if (row == shown.end()) shown.push_back(g);
+      else *row = g;
+      emit q->GameFound(g);
+    });
+    sink.gone = toWindow<QString>([this](const QString& key) {
+      auto row = std::find_if(shown.begin(), shown.end(), [&](const TFoundGame& s) { return s.key == key; });
+      if (row == shown.end()) return;
+      shown.erase(row);
+      emit q->GameGone(key);
+    });
+    sink.publishedAs = toWindow<const QObject*, quint64, QString>(
+        [this](const QObject* owner, quint64 generation, const QString& name) {
+          auto it = published.find(owner);
+          // Withdrawn or published anew meanwhile: not the game it speaks of.
+          if (it == published.end() || it->second.generation != generation) return;
+          it->second.name = name;
+          emit q->PublishedAs(const_cast<QObject*>(owner), name);
+        });
+    thread = new QThread;
+    thread->setObjectName(QStringLiteral("discovery"));
+    worker = new Worker(std::move(sink));
+    worker->moveToThread(thread);
+    thread->start();
+    post([w = worker] { w->init(); });
+  }
+
+  ~Impl() {
+    {
+      QMutexLocker lock(&mailbox->mutex);
+      mailbox->target = nullptr;
+    }
+    // The worker says goodbye to the daemon (its publications go at once
+    // rather than when the daemon notices the end), but a hung daemon does
+    // not hold up the end: it sees the connection close instead.
+    post([w = worker] {
+      delete w;
+      QThread::currentThread()->quit();
+    });
+    if (thread->wait(QDeadlineTimer(500))) delete thread;
+    else abandoned = thread;  // left to the process's end, blocked in the daemon's call
+  }
+
+  template <typename F>
+  void post(F f) {
+    QMetaObject::invokeMethod(worker, std::move(f), Qt::QueuedConnection);
+  }
+};
+
+TDiscovery::TDiscovery() : d(std::make_unique<Impl>(this)) {}
 
 void TDiscovery::Publish(QObject* owner, const QString& playerName, uint16_t port) {
-  d->publish(owner, playerName, port);
+  const quint64 generation = ++d->generations;
+  d->published[owner] = {generation, QString()};
+  d->post([w = d->worker, owner, generation, name = ServiceNameFor(playerName), port] {
+    w->publish(owner, generation, name, port);
+  });
   if (d->watched.insert(owner).second)
     connect(owner, &QObject::destroyed, this, [this, owner] {
       d->watched.erase(owner);
@@ -428,11 +624,14 @@ void TDiscovery::Publish(QObject* owner, const QString& playerName, uint16_t por
     });
 }
 
-void TDiscovery::Withdraw(QObject* owner) { d->withdraw(owner); }
+void TDiscovery::Withdraw(QObject* owner) {
+  if (!d->published.erase(owner)) return;
+  d->post([w = d->worker, owner] { w->withdraw(owner); });
+}
 
 QString TDiscovery::PublishedName(const QObject* owner) const {
-  auto it = d->publications.find(const_cast<QObject*>(owner));
-  return it != d->publications.end() && it->second.established ? it->second.name : QString();
+  auto it = d->published.find(owner);
+  return it != d->published.end() ? it->second.name : QString();
 }
 
 std::vector<TFoundGame> TDiscovery::Games() const { return d->shown; }

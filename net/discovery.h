@@ -1,7 +1,9 @@
 // Games on the local network: a listening copy publishes its game as a DNS-SD
 // service, and the connect dialog lists the games that others publish. It goes
-// through the system's DNS-SD daemon (Avahi), on the UI thread's event loop;
-// without the daemon the list stays empty and everything else is as before.
+// through the system's DNS-SD daemon (Avahi), from a thread of its own: every
+// call here only posts to that thread and returns at once, so a daemon that is
+// stopped or hangs never holds up the window. Without the daemon the list
+// stays empty and everything else is as before.
 #pragma once
 
 #include <QObject>
@@ -34,7 +36,8 @@ class TDiscovery : public QObject {
   // daemon's rules when the name is taken) until Withdraw or owner's end.
   void Publish(QObject* owner, const QString& playerName, uint16_t port);
   void Withdraw(QObject* owner);
-  // The name owner's game is on the network under now; empty when it is not (yet).
+  // The name owner's game is on the network under now; empty when it is not
+  // (yet), and at once after Withdraw.
   QString PublishedName(const QObject* owner) const;
 
   // The games seen now, in the order they appeared.

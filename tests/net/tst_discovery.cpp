@@ -1,16 +1,85 @@
 // The connect dialog's list of games on the network, here without a DNS-SD
 // daemon (the system bus this test names does not exist): the dialog opens,
 // the list is empty with its note, typing an address works as ever, and games
-// put in the list are shown safely and can be picked.
+// put in the list are shown safely and can be picked. And with a daemon that
+// takes every call and never answers, the window still listens, stops, takes a
+// caller and closes (in a process of its own, ended if it hangs).
 #include <QtTest>
 #include <QHeaderView>
+#include <QProcess>
 #include <QTreeWidget>
+#include <atomic>
+#include <thread>
+
+#if VK_HAVE_AVAHI
+#include <dbus/dbus.h>
+#endif
 
 #include "net/discovery.h"
 #include "pair.h"
 #include "peer.h"
 
 namespace {
+
+bool hungChild() { return qEnvironmentVariableIsSet("VK_DISCOVERY_HUNG_CHILD"); }
+
+#if VK_HAVE_AVAHI
+// Owns the DNS-SD daemon's name on a bus and answers only the question of
+// whether it is there (the probe's): every other call is taken and left
+// unanswered, as by a daemon that has hung since.
+class HungDaemon {
+ public:
+  explicit HungDaemon(const QByteArray& bus) {
+    DBusError error;
+    dbus_error_init(&error);
+    conn_ = dbus_connection_open_private(bus.constData(), &error);
+    if (conn_ && dbus_bus_register(conn_, &error) &&
+        dbus_bus_request_name(conn_, "org.freedesktop.Avahi", DBUS_NAME_FLAG_DO_NOT_QUEUE, &error) ==
+            DBUS_REQUEST_NAME_REPLY_PRIMARY_OWNER)
+      thread_ = std::thread([this] { run(); });
+    dbus_error_free(&error);
+  }
+  ~HungDaemon() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+    if (conn_) {
+      dbus_connection_close(conn_);
+      dbus_connection_unref(conn_);
+    }
+  }
+  bool Running() const { return thread_.joinable(); }
+  int Unanswered() const { return unanswered_; }
+
+ private:
+  void run() {
+    std::vector<DBusMessage*> kept;  // unanswered, not refused: the caller waits
+    while (!stop_ && dbus_connection_read_write(conn_, 50)) {
+      while (DBusMessage* m = dbus_connection_pop_message(conn_)) {
+        if (dbus_message_is_method_call(m, "org.freedesktop.Avahi.Server", "GetAPIVersion") && !answeredProbe_) {
+          answeredProbe_ = true;
+          DBusMessage* reply = dbus_message_new_method_return(m);
+          const dbus_uint32_t version = 515;
+          dbus_message_append_args(reply, DBUS_TYPE_UINT32, &version, DBUS_TYPE_INVALID);
+          dbus_connection_send(conn_, reply, nullptr);
+          dbus_message_unref(reply);
+          dbus_message_unref(m);
+        } else if (dbus_message_get_type(m) == DBUS_MESSAGE_TYPE_METHOD_CALL) {
+          ++unanswered_;
+          kept.push_back(m);
+        } else {
+          dbus_message_unref(m);
+        }
+      }
+    }
+    for (DBusMessage* m : kept) dbus_message_unref(m);
+  }
+  DBusConnection* conn_ = nullptr;
+  std::thread thread_;
+  std::atomic<bool> stop_{false};
+  std::atomic<int> unanswered_{0};
+  bool answeredProbe_ = false;
+};
+#endif
 
 TFoundGame game(const QString& key, const QString& name, const QString& address, uint16_t port) {
   TFoundGame g;
@@ -29,11 +98,68 @@ class TestDiscovery : public QObject {
 
  private slots:
   void initTestCase() {
-    // Before discovery starts: a bus that is not there, whatever this machine runs.
-    qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/vierkolom-test/system_bus_socket");
+    // Before discovery starts: a bus that is not there, whatever this machine
+    // runs (the hung daemon's child is given a bus of its own).
+    if (!hungChild()) qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/vierkolom-test/system_bus_socket");
+  }
+
+  // Every call to the daemon waits for D-Bus's 25 s when the daemon hangs:
+  // the child's whole run (four of them at least) returns well within that.
+  void aHungDaemonHoldsNothingUp() {
+    if (hungChild()) QSKIP("the parent's test");
+#if !VK_HAVE_AVAHI
+    QSKIP("built without Avahi");
+#else
+    QProcess bus;
+    bus.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--nopidfile", "--print-address=1"});
+    if (!bus.waitForStarted(5000)) QSKIP("no dbus-daemon");
+    QVERIFY2(bus.waitForReadyRead(10000), "the bus did not give its address");
+    const QByteArray address = bus.readLine().trimmed();
+    HungDaemon daemon(address);
+    QVERIFY2(daemon.Running(), "could not take the daemon's name on the private bus");
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("VK_DISCOVERY_HUNG_CHILD", "1");
+    env.insert("DBUS_SYSTEM_BUS_ADDRESS", QString::fromLatin1(address));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {"theWindowWithAHungDaemon"});
+    const bool ended = child.waitForFinished(20000);
+    if (!ended) child.kill(), child.waitForFinished(5000);
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    bus.kill();
+    bus.waitForFinished(5000);
+    QVERIFY2(ended, qPrintable("the window hung with the daemon:\n" + output));
+    QVERIFY2(output.contains("PASS   : TestDiscovery::theWindowWithAHungDaemon()"), qPrintable(output));
+    // The client did call the daemon, and got no answer.
+    QVERIFY2(daemon.Unanswered() > 0, qPrintable(output));
+    qInfo("calls left unanswered by the hung daemon: %d", daemon.Unanswered());
+#endif
+  }
+
+  void theWindowWithAHungDaemon() {
+    if (!hungChild()) QSKIP("run by aHungDaemonHoldsNothingUp, in a process of its own");
+    Pair p;
+    // The probe's answer came, and the client library is waiting on the daemon.
+    QTest::qWait(2500);
+    const uint16_t port = p.Listen();
+    QVERIFY(port != 0);
+    QVERIFY(TDiscovery::Instance().PublishedName(p.listener.get()).isEmpty());
+    p.listener->StopListening1Click();
+    QCOMPARE(p.listener->ConnState, csNotConnected);
+    ListenVia(*p.listener, p.modal, QStringLiteral("0"));
+    QCOMPARE(p.listener->ConnState, csListening);
+    RawPeer caller;
+    QVERIFY(caller.connectTo(LocalPort(p.listener->Sock)));
+    QVERIFY(QTest::qWaitFor([&] { return p.listener->ConnState == csConnected; }, 5000));
+    p.listener->close();
+    p.listener.reset();
+    QCOMPARE(p.modal.Unexpected(), 0);
   }
 
   void withoutDaemonTheDialogIsEmptyAndAddressesWork() {
+    if (hungChild()) QSKIP("the parent's test");
     Pair p;
     const uint16_t listening = p.Listen();
     QVERIFY2(listening != 0, "listening without anyone to publish to");
@@ -64,6 +190,7 @@ class TestDiscovery : public QObject {
   }
 
   void headerAndTabOrder() {
+    if (hungChild()) QSKIP("the parent's test");
     ModalAnswerer modal;
     auto f = MakeForm(modal);
     QStringList header;
@@ -95,6 +222,7 @@ class TestDiscovery : public QObject {
     QTest::newRow("invalid UTF-8 from the daemon") << QString::fromUtf8("\xff\xfe") << QString::fromUtf8("\xff\xfe");
   }
   void namesAreShownAsPlainText() {
+    if (hungChild()) QSKIP("the parent's test");
     QFETCH(QString, name);
     ModalAnswerer modal;
     auto f = MakeForm(modal);
@@ -120,6 +248,7 @@ class TestDiscovery : public QObject {
     QTest::newRow("IPv6") << "[::1]" << "[::1]";
   }
   void pickingAGameConnects() {
+    if (hungChild()) QSKIP("the parent's test");
     QFETCH(QString, address);
     Pair p;
     const uint16_t port = p.Listen();
@@ -146,6 +275,7 @@ class TestDiscovery : public QObject {
   }
 
   void thousandsOfGames() {
+    if (hungChild()) QSKIP("the parent's test");
     ModalAnswerer modal;
     auto f = MakeForm(modal);
     int rows = 0;
@@ -180,6 +310,7 @@ class TestDiscovery : public QObject {
         << QString::fromUtf8("a") + QString::fromUtf8("\U0001F600").repeated(15);
   }
   void serviceNames() {
+    if (hungChild()) QSKIP("the parent's test");
     QFETCH(QString, player);
     const QString name = ServiceNameFor(player);
     QVERIFY(name.toUtf8().size() <= 63);
