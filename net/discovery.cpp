@@ -172,6 +172,10 @@ class Worker : public QObject {
   // Resolutions at once: many, since one that never answers holds its place
   // until its time is up; the daemon allows a client 1024 objects.
   static constexpr int MaxResolving = 64;
+  // Retries, which wait longest, never take more than half of them: a game
+  // that has just appeared always finds a place within a second.
+  static constexpr int MaxRetrying = MaxResolving / 2;
+  int retrying = 0;
   // A first resolution's time: a host that is there answers within a few
   // hundred ms. The retry gets the daemon's own time (about 5 s) and more.
   static constexpr int FirstResolveMs = 1000;
@@ -211,6 +215,7 @@ class Worker : public QObject {
   void restart() {
     for (auto& [resolver, a] : active) delete a.timer;
     active.clear();
+    retrying = 0;
     if (client) avahi_client_free(client);
     client = nullptr;
     browser = nullptr;
@@ -374,7 +379,7 @@ class Worker : public QObject {
       if (!fresh.empty()) {
         r = fresh.front();
         fresh.pop_front();
-      } else if (!retries.empty() && retries.front().notBefore <= now) {
+      } else if (!retries.empty() && retries.front().notBefore <= now && retrying < MaxRetrying) {
         r = retries.front().request;
         retries.pop_front();
       } else {
@@ -392,8 +397,9 @@ class Worker : public QObject {
       connect(timer, &QTimer::timeout, this, [this, resolver] { giveUp(resolver); });
       timer->start(r.retry ? RetryResolveMs : FirstResolveMs);
       active[resolver] = {r, timer};
+      if (r.retry) ++retrying;
     }
-    if (!retries.empty() && int(active.size()) < MaxResolving)
+    if (!retries.empty() && int(active.size()) < MaxResolving && retrying < MaxRetrying)
       retryTimer->start(int(std::max<qint64>(0, retries.front().notBefore - now)));
   }
 
@@ -405,6 +411,7 @@ class Worker : public QObject {
     const Request r = it->second.request;
     it->second.timer->deleteLater();
     active.erase(it);
+    if (r.retry) --retrying;
     avahi_service_resolver_free(resolver);
     if (!r.retry) {
       Request again = r;
@@ -448,6 +455,7 @@ class Worker : public QObject {
     if (event != AVAHI_RESOLVER_FOUND) return d->giveUp(r);
     auto it = d->active.find(r);
     if (it != d->active.end()) {
+      if (it->second.request.retry) --d->retrying;
       delete it->second.timer;
       d->active.erase(it);
     }
