@@ -55,7 +55,8 @@ QString TForm1::Text(const char* key) { return Caption("TForm1", key); }
 
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent),
-      connection_(std::make_unique<TConnection>()),
+      // A child, so that tests can find it; FormDestroy deletes it before the window.
+      connection_(std::make_unique<TConnection>(this)),
       session_(std::make_unique<TGameSession>(
           [this](TOpponentEvents& events) { return std::make_unique<TRemotePeer>(*connection_, events); })),
       PaintBox1(new TBoardView(session_->Match.Board)) {
@@ -186,7 +187,8 @@ void TForm1::FormCreate() {
   static const QCursor hand(QPixmap(QStringLiteral(":/cursors/hand.png")), 0, 0);
   Screen::RegisterCursor(Screen::crHand, hand);
 
-  if (ws::WSAStartup(0x0101, &WinsockData) != 0) {
+  ws::WSAData winsockData;
+  if (ws::WSAStartup(0x0101, &winsockData) != 0) {
     ErrorBox(Text(":err.startup"));
     // Start-up goes on; the pending quit ends the program as soon as the main
     // loop runs, and closes the name prompt as if it were cancelled.

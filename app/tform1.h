@@ -182,5 +182,4 @@ class TForm1 : public QMainWindow {
   QAction* N1 = nullptr;
   // The play-again dialog is open: a further loss meanwhile opens no second one.
   bool PlayAgainOpen = false;
-  ws::WSAData WinsockData;
 };

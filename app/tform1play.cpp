@@ -49,6 +49,8 @@ void TForm1::WireSession() {
 void TForm1::WireConnection() {
   connect(connection_.get(), &TConnection::StateChanged, this, &TForm1::ConnectionChanged);
   connect(connection_.get(), &TConnection::Failed, this, &TForm1::ConnectionFailed);
+  connect(connection_.get(), &TConnection::ListenStatusChanged, this, &TForm1::UpdateStatus);
+  connect(connection_.get(), &TConnection::Lost, this, [this] { LogLine(Text(":log.lost").arg(OpponentName)); });
 }
 
 // --- Moves ---
@@ -88,9 +90,10 @@ void TForm1::GameEnded(const TMoveOutcome& move) {
         choice = dialog.exec();
         PlayAgainOpen = false;
       }
-      // The choice acts on the state of the moment it is made.
-      if (choice == QDialog::Accepted) StartNewGame();
-      else Disconnect1Click();
+      // The choice acts on the state of the moment it is made: with the other
+      // player gone meanwhile there is nobody to play again with.
+      if (choice != QDialog::Accepted) Disconnect1Click();
+      else if (ConnState == csConnected || Opponent->AtThisComputer()) StartNewGame();
       break;
     }
     case grDraw:

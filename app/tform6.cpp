@@ -5,7 +5,7 @@
 #include <QMouseEvent>
 #include <QUrl>
 
-#include "app/about.h"
+#include "text/about.h"
 #include "text/captions.h"
 #include "platform/screencursor.h"
 #include "platform/vclwidgets.h"

@@ -1,11 +1,17 @@
 #include "net/connection.h"
 
+#include <arpa/inet.h>
+#include <netinet/tcp.h>
+
 #include <QElapsedTimer>
 #include <QMetaObject>
 #include <QPointer>
+#include <algorithm>
 #include <cstring>
 #include <deque>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "net/address.h"
@@ -36,22 +42,43 @@ constexpr std::size_t MaxWaitingPackets = 4096;
 
 QString dotted(in_addr a) { return QString::fromStdString(ws::inet_ntoa(a)); }
 
-// The first IPv6 address of a literal (brackets allowed) or of a name that has
-// IPv6 addresses only; IPv4 had its turn before, in the old program's order.
-std::optional<sockaddr_in6> lookupIPv6(const QString& text) {
-  const std::string host = WithoutBrackets(text.toStdString());
-  if (host.empty()) return std::nullopt;
+// The system's resolver. Called on a look-up's own thread: the platform
+// layer's wrapper keeps its error in one place for the window's thread, so the
+// thread-safe call is made here directly.
+TConnection::TLookup systemLookup(const std::string& host, int family) {
+  TConnection::TLookup found;
   addrinfo hints{};
-  hints.ai_family = AF_INET6;
+  hints.ai_family = family;
   hints.ai_socktype = SOCK_STREAM;
+  hints.ai_flags = AI_CANONNAME;
   addrinfo* list = nullptr;
-  if (ws::getaddrinfo(host.c_str(), nullptr, &hints, &list) != 0) return std::nullopt;
-  std::optional<sockaddr_in6> first;
-  for (const addrinfo* a = list; a && !first; a = a->ai_next)
-    if (a->ai_family == AF_INET6 && a->ai_addrlen >= sizeof(sockaddr_in6))
-      first = *reinterpret_cast<const sockaddr_in6*>(a->ai_addr);
-  ws::freeaddrinfo(list);
-  return first;
+  if (::getaddrinfo(host.c_str(), nullptr, &hints, &list) != 0) return found;
+  if (list && list->ai_canonname) found.canonical = list->ai_canonname;
+  for (const addrinfo* a = list; a; a = a->ai_next) {
+    if (a->ai_family != AF_INET && a->ai_family != AF_INET6) continue;
+    sockaddr_storage address{};
+    std::memcpy(&address, a->ai_addr, std::min<std::size_t>(a->ai_addrlen, sizeof address));
+    found.addresses.push_back(address);
+  }
+  ::freeaddrinfo(list);
+  return found;
+}
+
+// The address a connect goes to: the first IPv4 one, else the first IPv6 one,
+// in the old program's order.
+const sockaddr_storage* preferred(const TConnection::TLookup& found) {
+  for (int family : {AF_INET, AF_INET6})
+    for (const sockaddr_storage& a : found.addresses)
+      if (a.ss_family == family) return &a;
+  return nullptr;
+}
+
+// An IPv6 literal, brackets allowed: no look-up needed.
+std::optional<in6_addr> ipv6Literal(const QString& text) {
+  const std::string bare = WithoutBrackets(text.toStdString());
+  in6_addr a{};
+  if (bare.empty() || ::inet_pton(AF_INET6, bare.c_str(), &a) != 1) return std::nullopt;
+  return a;
 }
 
 QString shown(const sockaddr* a) { return QString::fromStdString(ShownAddress(a)); }
@@ -74,9 +101,25 @@ struct TConnection::Inbox {
   bool passQueued = false;
 };
 
-TConnection::TConnection(QObject* parent) : QObject(parent), inbox_(std::make_shared<Inbox>()) {}
+// A look-up's thread posts its answer here; once the connection is gone there
+// is nobody to post to, and the answer is dropped.
+struct TConnection::Mailbox {
+  std::mutex lock;
+  TConnection* owner = nullptr;
+};
+
+std::function<TConnection::TLookup(const std::string&, int)> TConnection::Lookup = systemLookup;
+
+TConnection::TConnection(QObject* parent)
+    : QObject(parent), inbox_(std::make_shared<Inbox>()), mailbox_(std::make_shared<Mailbox>()) {
+  mailbox_->owner = this;
+}
 
 TConnection::~TConnection() {
+  {
+    const std::lock_guard<std::mutex> hold(mailbox_->lock);
+    mailbox_->owner = nullptr;
+  }
   // The publication goes with its owner (TDiscovery watches it).
   if (Sock != ws::INVALID_SOCKET) {
     ws::WSAAsyncSelect(Sock, this, ws::WM_SOCKET, 0);
@@ -97,7 +140,14 @@ void TConnection::WMSocket(ws::SOCKET socket, int event, int error) {
       const QPointer<TConnection> alive(this);
       handleWaiting();
       // A slot of one of them may have ended the connection already.
-      if (alive && socket == Sock) Close();
+      if (!alive || socket != Sock) break;
+      // The keepalive probes went unanswered: the cable is out or the peer's
+      // machine is gone. Otherwise it ends as when the peer closes.
+      if (error == WSAETIMEDOUT && State == csConnected) {
+        emit Lost();
+        if (!alive || socket != Sock) break;
+      }
+      Close();
       break;
     }
     default: break;
@@ -128,57 +178,116 @@ QString TConnection::ResolveAddress(const QString& text) {
   const QByteArray t = text.toUtf8();
   const uint32_t a = ws::inet_addr(t.constData());
   if (a != INADDR_NONE) return dotted(in_addr{a});
-  const hostent* host = ws::gethostbyname(t.constData());
-  if (host && host->h_addr_list[0]) {
-    in_addr first;
-    std::memcpy(&first, host->h_addr_list[0], sizeof first);
-    return dotted(first);
-  }
-  if (const auto v6 = lookupIPv6(text)) return shown(reinterpret_cast<const sockaddr*>(&*v6));
+  const TLookup found = Lookup(WithoutBrackets(t.toStdString()), AF_UNSPEC);
+  if (const sockaddr_storage* first = preferred(found)) return shown(reinterpret_cast<const sockaddr*>(first));
   return text;
+}
+
+void TConnection::lookUp(const std::string& host, int family, void (TConnection::*then)(const TLookup&)) {
+  const uint64_t ticket = ++lookups_;
+  // Copied here, so that the thread touches nothing of this object's or of the
+  // program's statics; it may outlive both when the resolver hangs.
+  std::thread([lookup = Lookup, host, family, mailbox = mailbox_, then, ticket] {
+    TLookup found = lookup(host, family);
+    const std::lock_guard<std::mutex> hold(mailbox->lock);
+    if (TConnection* owner = mailbox->owner)
+      QMetaObject::invokeMethod(
+          owner,
+          [owner, then, ticket, found = std::move(found)] {
+            if (ticket == owner->lookups_) (owner->*then)(found);
+          },
+          Qt::QueuedConnection);
+  }).detach();
 }
 
 void TConnection::Connect() {
   if (PortText.isEmpty()) return fail(":err.noport");
   if (AddressText.isEmpty()) return fail(":err.noaddress");
   if (AddressText.size() > MaxAddressLength) return fail(":err.nohost");
-  AddressText = ResolveAddress(AddressText);
 
   SockAddr = sockaddr_in{};
   SockAddr.sin_family = AF_INET;
   if (!convertPort(SockAddr.sin_port)) return;
 
+  // An address as typed needs no look-up.
   const QByteArray address = AddressText.toUtf8();
   const uint32_t a = ws::inet_addr(address.constData());
-  std::optional<sockaddr_in6> v6;
   if (a != INADDR_NONE) {
     SockAddr.sin_addr.s_addr = a;
-  } else if (AddressText.startsWith(QLatin1Char('[')) && (v6 = lookupIPv6(AddressText))) {
-    SockAddr6 = *v6;
+    AddressText = dotted(in_addr{a});
+    return startConnect(false);
+  }
+  if (const auto six = ipv6Literal(AddressText)) {
+    SockAddr6 = sockaddr_in6{};
+    SockAddr6.sin6_family = AF_INET6;
+    SockAddr6.sin6_addr = *six;
     SockAddr6.sin6_port = SockAddr.sin_port;
     SockAddr.sin_family = AF_INET6;
-  } else {
-    const hostent* host = ws::gethostbyname(address.constData());
-    if (!host || !host->h_addr_list[0]) return fail(":err.nohost");
-    std::memcpy(&SockAddr.sin_addr, host->h_addr_list[0], sizeof SockAddr.sin_addr);
+    AddressText = shown(reinterpret_cast<const sockaddr*>(&SockAddr6));
+    return startConnect(true);
   }
+  // A name: looked up once, off the window's thread; the attempt is under way
+  // meanwhile and can be called off.
+  setState(csConnecting);
+  lookUp(WithoutBrackets(address.toStdString()), AF_UNSPEC, &TConnection::hostFound);
+}
 
+void TConnection::hostFound(const TLookup& found) {
+  if (State != csConnecting || Sock != ws::INVALID_SOCKET) return;
+  const sockaddr_storage* first = preferred(found);
+  if (!first) {
+    fail(":err.nohost");
+    return Close();
+  }
+  const uint16_t port = SockAddr.sin_port;
+  AddressText = shown(reinterpret_cast<const sockaddr*>(first));
+  if (first->ss_family == AF_INET) {
+    std::memcpy(&SockAddr, first, sizeof SockAddr);
+    SockAddr.sin_port = port;
+    return startConnect(false);
+  }
+  std::memcpy(&SockAddr6, first, sizeof SockAddr6);
+  SockAddr6.sin6_port = port;
+  SockAddr.sin_family = AF_INET6;
+  startConnect(true);
+}
+
+void TConnection::startConnect(bool v6) {
   Sock = ws::socket(v6 ? AF_INET6 : AF_INET, SOCK_STREAM, tcpProtocol());
-  if (Sock == ws::INVALID_SOCKET) return failedCall(":call.connectsocket");
+  // A failed attempt reports the call; one under way for a name goes back.
+  auto giveUp = [this] {
+    if (State == csConnecting) Close();
+  };
+  if (Sock == ws::INVALID_SOCKET) {
+    failedCall(":call.connectsocket");
+    return giveUp();
+  }
   inbox_ = std::make_shared<Inbox>();
+  keepAlive();
 
   // A failed attempt reports the call, then gives its socket back.
-  auto abandon = [this](const char* call) {
+  auto abandon = [this, giveUp](const char* call) {
     failedCall(call);
     ws::closesocket(Sock);
     Sock = ws::INVALID_SOCKET;
+    giveUp();
   };
   if (ws::WSAAsyncSelect(Sock, this, ws::WM_SOCKET, ws::FD_READ | ws::FD_CONNECT | ws::FD_CLOSE) != 0)
     return abandon(":call.connectselect");
   const int started = v6 ? ws::connect(Sock, reinterpret_cast<const sockaddr*>(&SockAddr6), sizeof SockAddr6)
                          : ws::connect(Sock, &SockAddr, sizeof SockAddr);
   if (started != 0 && ws::WSAGetLastError() != WSAEWOULDBLOCK) return abandon(":call.connect");
-  setState(csConnecting);
+  if (State != csConnecting) setState(csConnecting);
+}
+
+void TConnection::keepAlive() {
+  // A dead link (cable out, the peer's machine gone) sends no FIN and no RST:
+  // only probes notice it. The probes are TCP's own; no game byte changes.
+  const int on = 1;
+  ws::setsockopt(Sock, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on);
+  ws::setsockopt(Sock, IPPROTO_TCP, TCP_KEEPIDLE, &KeepIdleS, sizeof KeepIdleS);
+  ws::setsockopt(Sock, IPPROTO_TCP, TCP_KEEPINTVL, &KeepIntervalS, sizeof KeepIntervalS);
+  ws::setsockopt(Sock, IPPROTO_TCP, TCP_KEEPCNT, &KeepCount, sizeof KeepCount);
 }
 
 void TConnection::Listen(const QString& playerName) {
@@ -229,21 +338,25 @@ void TConnection::Listen(const QString& playerName) {
     return release();
   }
 
+  // The status names the host's official name and first address, which may
+  // take DNS: it fills in once known, and stays empty if never.
   ListenStatus.clear();
-  char host[1024] = {};
-  if (ws::gethostname(host, sizeof host - 1) == 0) {
-    if (const hostent* entry = ws::gethostbyname(host)) {
-      QString first;
-      if (entry->h_addr_list[0]) {
-        in_addr a;
-        std::memcpy(&a, entry->h_addr_list[0], sizeof a);
-        first = dotted(a);
-      }
-      ListenStatus = Caption("TForm1", ":status.listening").arg(QString::fromLocal8Bit(entry->h_name), first, PortText);
-    }
-  }
   setState(csListening);
   publish(playerName);
+  char host[1024] = {};
+  if (State != csListening || ws::gethostname(host, sizeof host - 1) != 0) return;
+  hostName_ = QString::fromLocal8Bit(host);
+  lookUp(host, AF_INET, &TConnection::ownNameFound);
+}
+
+void TConnection::ownNameFound(const TLookup& found) {
+  if (State != csListening || (found.canonical.empty() && found.addresses.empty())) return;
+  QString first;
+  if (const sockaddr_storage* a = preferred(found))
+    first = dotted(reinterpret_cast<const sockaddr_in*>(a)->sin_addr);
+  const QString name = found.canonical.empty() ? hostName_ : QString::fromLocal8Bit(found.canonical.c_str());
+  ListenStatus = Caption("TForm1", ":status.listening").arg(name, first, PortText);
+  emit ListenStatusChanged();
 }
 
 void TConnection::publish(const QString& playerName) {
@@ -268,6 +381,7 @@ void TConnection::accept() {
   if (Sock != ws::INVALID_SOCKET && ws::closesocket(Sock) != 0) failedCall(":call.close");
   Sock = s;
   inbox_ = std::make_shared<Inbox>();
+  keepAlive();
   AddressText = shown(reinterpret_cast<const sockaddr*>(&peer));
   setState(csConnected);
 }
@@ -297,6 +411,8 @@ void TConnection::connected(int error) {
 }
 
 void TConnection::Close() {
+  // A look-up under way is called off: its answer will find a newer ticket.
+  ++lookups_;
   TDiscovery::Instance().Withdraw(this);
   ws::WSAAsyncSelect(Sock, this, ws::WM_SOCKET, 0);
   if (Sock != ws::INVALID_SOCKET && ws::closesocket(Sock) != 0) failedCall(":call.close");

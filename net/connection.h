@@ -8,7 +8,11 @@
 
 #include <QObject>
 #include <QString>
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "net/connstate.h"
 #include "net/packet.h"
@@ -35,17 +39,37 @@ class TConnection : public QObject, public ws::TSocketSink {
   // only the family and the port.
   sockaddr_in6 SockAddr6{};
 
-  // Starts a non-blocking connect to AddressText:PortText.
+  // Starts a connect to AddressText:PortText. A host name is looked up first,
+  // off the window's thread (csConnecting meanwhile; Close cancels it).
   void Connect();
-  // Listens on PortText on every address and publishes the game under playerName.
+  // Listens on PortText on every address and publishes the game under
+  // playerName; ListenStatus follows once the host's own name is looked up.
   void Listen(const QString& playerName);
-  // Closes the socket and returns to csNotConnected, without a word to the peer.
+  // Closes the socket (or drops a look-up under way) and returns to
+  // csNotConnected, without a word to the peer.
   void Close();
   // One packet to the peer; nothing on no connection, never blocks.
   void Send(const TDataPacket& packet);
 
-  // The dotted address for a typed address or host name; the text itself when none.
+  // What a host name stands for: its canonical name and its addresses, in the
+  // resolver's order; no addresses when the name stands for none.
+  struct TLookup {
+    std::string canonical;
+    std::vector<sockaddr_storage> addresses;
+  };
+  // How a host name is looked up, for `family` (AF_INET, AF_UNSPEC): the
+  // system's resolver. It runs on a thread of its own, as long as the resolver
+  // takes; each connect or listen asks once. Tests may put another in its place.
+  static std::function<TLookup(const std::string& host, int family)> Lookup;
+
+  // The dotted address for a typed address or host name (IPv6 in brackets);
+  // the text itself when none. Waits for the look-up: not for the window's thread.
   static QString ResolveAddress(const QString& text);
+
+  // How long an open connection may stay silent, peer unreachable, before it
+  // counts as dead: keepalive probes after KeepIdleS, then KeepCount more
+  // every KeepIntervalS.
+  static constexpr int KeepIdleS = 30, KeepIntervalS = 10, KeepCount = 3;
 
   void WMSocket(ws::SOCKET socket, int event, int error) override;
 
@@ -58,10 +82,21 @@ class TConnection : public QObject, public ws::TSocketSink {
   // A call failed: `key` names the message in the main window's catalog
   // (":call.*" a socket call, failed with the error number `code`).
   void Failed(const QString& key, int code);
+  // ListenStatus changed while listening (the host's name was looked up).
+  void ListenStatusChanged();
+  // The peer stopped answering (the keepalive probes went unanswered); the
+  // connection closes right after, as when the peer closes it.
+  void Lost();
 
  private:
   struct Inbox;
+  struct Mailbox;
   bool convertPort(uint16_t& port);
+  void lookUp(const std::string& host, int family, void (TConnection::*then)(const TLookup&));
+  void hostFound(const TLookup& found);
+  void ownNameFound(const TLookup& found);
+  void startConnect(bool v6);
+  void keepAlive();
   void fail(const char* key, int code = 0);
   void failedCall(const char* call);
   void setState(TConnState state);
@@ -74,4 +109,10 @@ class TConnection : public QObject, public ws::TSocketSink {
   void handleWaiting();
 
   std::shared_ptr<Inbox> inbox_;
+  // Where a look-up's answer is posted; it outlives this object when a
+  // look-up does, and then takes nothing in.
+  std::shared_ptr<Mailbox> mailbox_;
+  // Counts look-ups: only the latest one's answer counts, and none after a Close.
+  uint64_t lookups_ = 0;
+  QString hostName_;
 };

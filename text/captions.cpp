@@ -11,7 +11,7 @@
 #include <cstring>
 #include <span>
 
-#include "app/about.h"
+#include "text/about.h"
 #include "text/catalog.h"
 
 namespace {
@@ -59,6 +59,7 @@ const CatalogEntry kCatalog[] = {
     // The chat log: a line typed here, and the notices about the opponent.
     {"TForm1", ":log.chat", nullptr, "%1: %2"},
     {"TForm1", ":log.quit", nullptr, ":: %1 heeft opgehouden"},
+    {"TForm1", ":log.lost", nullptr, ":: De verbinding met %1 is verbroken: geen antwoord meer"},
     {"TForm1", ":log.named", nullptr, ":: Je bent nu verbonden met %1"},
     {"TForm1", ":log.draw", nullptr, ":: Gelijkspel"},
 

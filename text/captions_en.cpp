@@ -5,7 +5,7 @@
 // two labels) is the catalog's own addressing; lupdate could not find texts in
 // a table, and lrelease would be a second build tool for the same two columns.
 // Menu access letters are unique within each menu, as in Dutch.
-#include "app/about.h"
+#include "text/about.h"
 #include "text/catalog.h"
 
 namespace {
@@ -45,6 +45,7 @@ const CatalogEntry kEnglish[] = {
 
     {"TForm1", ":log.chat", nullptr, "%1: %2"},
     {"TForm1", ":log.quit", nullptr, ":: %1 has left"},
+    {"TForm1", ":log.lost", nullptr, ":: The connection to %1 was lost: no answer any more"},
     {"TForm1", ":log.named", nullptr, ":: You are now connected to %1"},
     {"TForm1", ":log.draw", nullptr, ":: Draw"},
 

@@ -8,7 +8,7 @@
 #include <QtTest>
 #include <functional>
 
-#include "app/about.h"
+#include "text/about.h"
 #include "app/tform6.h"
 #include "platform/screencursor.h"
 

@@ -6,6 +6,7 @@
 #include "net/transport.h"
 #include "pair.h"
 #include "platform/vclwidgets.h"
+#include "platform/wsaerrors.h"
 
 namespace {
 
@@ -28,6 +29,31 @@ bool move(TForm1& mover, TForm1& other, int c) {
     for (int r = 1; r <= 6; ++r) after += other.Board.at(c, r) != cellEmpty;
     return after == before + 1;
   }, 5000);
+}
+
+// What a raw peer called Rauw sends to win a game it opens: four in column 6.
+std::string LostGame() {
+  std::string bytes = EncodePacket(MakePacket(pkName, 0, "Rauw")) + EncodePacket(MakePacket(pkNewGame));
+  for (int i = 0; i < 4; ++i) bytes += EncodePacket(MakePacket(pkMove, 6));
+  return bytes;
+}
+
+// A raw socket connected to the window, which listens for it: its descriptor,
+// or -1 when the two did not connect.
+int rawPeerOf(TForm1& f, ModalAnswerer& modal) {
+  ListenVia(f, modal, QStringLiteral("0"));
+  if (f.ConnState != csListening) return -1;
+  const int peer = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in to{};
+  to.sin_family = AF_INET;
+  to.sin_port = htons(LocalPort(f.Sock));
+  to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (::connect(peer, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0 ||
+      !SpinUntil([&] { return f.ConnState == csConnected; })) {
+    ::close(peer);
+    return -1;
+  }
+  return peer;
 }
 
 }  // namespace
@@ -265,19 +291,10 @@ class TestGameFlow : public QObject {
   void packetsAfterTheWinningMoveWaitForTheDialog() {
     ModalAnswerer modal;
     auto f = MakeForm(modal);
-    ListenVia(*f, modal, QStringLiteral("0"));
-    QCOMPARE(f->ConnState, csListening);
+    const int peer = rawPeerOf(*f, modal);
+    QVERIFY(peer >= 0);
 
-    const int peer = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in to{};
-    to.sin_family = AF_INET;
-    to.sin_port = htons(LocalPort(f->Sock));
-    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    QCOMPARE(::connect(peer, reinterpret_cast<sockaddr*>(&to), sizeof to), 0);
-    QTRY_COMPARE(f->ConnState, csConnected);
-
-    std::string bytes = EncodePacket(MakePacket(pkName, 0, "Rauw")) + EncodePacket(MakePacket(pkNewGame));
-    for (int i = 0; i < 4; ++i) bytes += EncodePacket(MakePacket(pkMove, 6));
+    std::string bytes = LostGame();
     bytes += EncodePacket(MakePacket(pkChat, 0, "Rauw: nog een?"));
 
     QString logWhileOpen;
@@ -293,6 +310,53 @@ class TestGameFlow : public QObject {
     QCOMPARE(f->OpponentWins, 1);
     ::close(peer);
     QTRY_COMPARE(f->ConnState, csNotConnected);
+  }
+
+  // The other player leaves while the loser's play-again question is open:
+  // "Nogmaals spelen" then starts no game against nobody.
+  void playAgainAfterThePeerLeftStartsNothing() {
+    ModalAnswerer modal;
+    auto f = MakeForm(modal);
+    const int peer = rawPeerOf(*f, modal);
+    QVERIFY(peer >= 0);
+
+    std::string bytes = LostGame();
+    bool goneWhileOpen = false;
+    QString statusWhenAnswered;
+    modal.ThenFor<TForm5>([&](QWidget* w) {
+      ::close(peer);
+      goneWhileOpen = SpinUntil([&] { return f->ConnState == csNotConnected; });
+      statusWhenAnswered = StatusText(*f);
+      QTest::keyClick(w, Qt::Key_Return);  // Nogmaals spelen
+    });
+    QCOMPARE(::send(peer, bytes.data(), bytes.size(), 0), ssize_t(bytes.size()));
+    QTRY_VERIFY(modal.Idle());
+    QVERIFY(goneWhileOpen);
+    QCOMPARE(f->ConnState, csNotConnected);
+    QCOMPARE(f->GameState, gsNoGame);
+    QCOMPARE(StatusText(*f), statusWhenAnswered);
+    QCOMPARE(StatusText(*f), QStringLiteral("Status: Niet verbonden"));
+    // The last game's position stays on the board; no move is taken.
+    QCOMPARE(f->Board.at(6, 4), cellOpponent);
+    click(*f, 1);
+    QCOMPARE(f->Board.at(1, 1), cellEmpty);
+    QCOMPARE(modal.Unexpected(), 0);
+  }
+
+  // A link that died under a game (the system's keepalive probes went
+  // unanswered) ends the connection with a line in the log.
+  void aDeadLinkEndsTheConnectionWithALogLine() {
+    Pair p;
+    QVERIFY(p.Connect());
+    TForm1& a = *p.connector;
+    auto* connection = a.findChild<TConnection*>();
+    QVERIFY(connection);
+    connection->WMSocket(a.Sock, ws::FD_CLOSE, WSAETIMEDOUT);
+    QCOMPARE(a.ConnState, csNotConnected);
+    QCOMPARE(NewestLogLine(a), QStringLiteral(":: De verbinding met Anna is verbroken: geen antwoord meer"));
+    QCOMPARE(StatusText(a), QStringLiteral("Status: Niet verbonden"));
+    QCOMPARE(a.GameState, gsNoGame);
+    QCOMPARE(p.modal.Unexpected(), 0);
   }
 
   void boardsStayMirroredThroughAWholeGame() {

@@ -123,16 +123,16 @@ class TestConnection : public QObject {
     ListenVia(*p.listener, p.modal, QStringLiteral("0"));
     char host[256] = {};
     ::gethostname(host, sizeof host - 1);
-    const QString text = StatusText(*p.listener);
     if (const hostent* entry = ::gethostbyname(host)) {
-      // The host's official name, its first address in brackets, and the port as typed.
+      // The host's official name, its first address in brackets, and the port
+      // as typed, once the look-up is done.
       QVERIFY(entry->h_addr_list[0]);
       in_addr first{};
       std::memcpy(&first, entry->h_addr_list[0], sizeof first);
-      QCOMPARE(text, QStringLiteral("Status: Zoeken naar een connectie: %1 (%2) op port 0")
+      QTRY_COMPARE(StatusText(*p.listener), QStringLiteral("Status: Zoeken naar een connectie: %1 (%2) op port 0")
                          .arg(QString::fromLocal8Bit(entry->h_name), QString::fromLatin1(::inet_ntoa(first))));
     } else {
-      QCOMPARE(text, QString());  // a machine that cannot look its own name up listens all the same
+      QCOMPARE(StatusText(*p.listener), QString());  // a machine that cannot look its own name up listens all the same
     }
     QCOMPARE(p.listener->ConnState, csListening);
     QCOMPARE(StatusText(*p.listener, 1), QString());

@@ -1,7 +1,12 @@
 // Two connections over 127.0.0.1 without a window: states, packets both ways
 // in order, the end of a connection, failures, and a slot that closes the
 // connection in the middle of a read.
+#include <netinet/tcp.h>
+
 #include <QtTest>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 #include "net/connection.h"
 #include "platform/wsaerrors.h"
@@ -38,10 +43,58 @@ struct Loopback {
   }
 };
 
+// A resolver that answers only when told to, as a slow or hung one does; it
+// counts the look-ups it was asked for.
+struct HeldResolver {
+  std::mutex lock;
+  std::condition_variable told;
+  bool released = false;
+  TConnection::TLookup answer;
+  std::atomic<int> asked{0};
+  std::function<TConnection::TLookup(const std::string&, int)> fn() {
+    return [this](const std::string&, int) {
+      ++asked;
+      std::unique_lock<std::mutex> hold(lock);
+      told.wait(hold, [this] { return released; });
+      return answer;
+    };
+  }
+  void release(TConnection::TLookup a = {}) {
+    {
+      const std::lock_guard<std::mutex> hold(lock);
+      answer = std::move(a);
+      released = true;
+    }
+    told.notify_all();
+  }
+};
+
+TConnection::TLookup at(const char* canonical, const char* ipv4) {
+  TConnection::TLookup found;
+  found.canonical = canonical;
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  ::inet_pton(AF_INET, ipv4, &a.sin_addr);
+  sockaddr_storage s{};
+  std::memcpy(&s, &a, sizeof a);
+  found.addresses.push_back(s);
+  return found;
+}
+
+int tcpOption(int fd, int level, int name) {
+  int value = -1;
+  socklen_t len = sizeof value;
+  ::getsockopt(fd, level, name, &value, &len);
+  return value;
+}
+
 }  // namespace
 
 class TestLoopback : public QObject {
   Q_OBJECT
+
+ private:
+  const std::function<TConnection::TLookup(const std::string&, int)> systemLookup_ = TConnection::Lookup;
 
  private slots:
   // Without a window, the socket library is started here, as the window does.
@@ -50,6 +103,7 @@ class TestLoopback : public QObject {
     QCOMPARE(ws::WSAStartup(0x0101, &data), 0);
   }
   void cleanupTestCase() { QCOMPARE(ws::WSACleanup(), 0); }
+  void cleanup() { TConnection::Lookup = systemLookup_; }
 
   void connectsAndCarriesPacketsBothWays() {
     Loopback l;
@@ -125,6 +179,137 @@ class TestLoopback : public QObject {
     QCOMPARE(w.failures, QStringList{failure});
     QTEST(int(c.State), "state");
     QCOMPARE(c.Sock, ws::INVALID_SOCKET);
+  }
+
+  // A name is looked up once, on a thread of its own: the connection is under
+  // way (and the event loop runs) until the answer comes, then it connects.
+  void aNameIsLookedUpOffTheWindowsThread() {
+    HeldResolver resolver;
+    TConnection::Lookup = resolver.fn();
+    TConnection listener;
+    listener.PortText = QStringLiteral("0");
+    listener.Listen(QStringLiteral("Anna"));
+    QCOMPARE(listener.State, csListening);
+    TConnection caller;
+    Watch said(caller);
+    caller.AddressText = QStringLiteral("spelhost.example");
+    caller.PortText = QString::number(LocalPort(listener.Sock));
+    caller.Connect();
+    QCOMPARE(caller.State, csConnecting);
+    int ticks = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] { ++ticks; });
+    tick.start(5);
+    QVERIFY(SpinUntil([&] { return ticks >= 10; }));
+    QCOMPARE(caller.State, csConnecting);
+    resolver.release(at("spelhost.example", "127.0.0.1"));
+    QVERIFY(SpinUntil([&] { return caller.State == csConnected && listener.State == csConnected; }));
+    QCOMPARE(caller.AddressText, QStringLiteral("127.0.0.1"));
+    QCOMPARE(said.states, (QStringList{"0>3", "3>1"}));
+    // The caller's look-up and the listener's own name: one each.
+    QCOMPARE(resolver.asked.load(), 2);
+    QVERIFY(said.failures.isEmpty());
+  }
+
+  // The player gives up while the name is still being looked up: back at
+  // once, and the late answer changes nothing.
+  void aLookUpUnderWayIsCancelled() {
+    HeldResolver resolver;
+    TConnection::Lookup = resolver.fn();
+    TConnection caller;
+    Watch said(caller);
+    caller.AddressText = QStringLiteral("spelhost.example");
+    caller.PortText = QStringLiteral("1024");
+    caller.Connect();
+    QVERIFY(SpinUntil([&] { return resolver.asked == 1; }));
+    caller.Close();
+    QCOMPARE(caller.State, csNotConnected);
+    resolver.release(at("spelhost.example", "127.0.0.1"));
+    QTest::qWait(100);
+    QCOMPARE(caller.State, csNotConnected);
+    QCOMPARE(caller.Sock, ws::INVALID_SOCKET);
+    QCOMPARE(said.states, (QStringList{"0>3", "3>0"}));
+    QVERIFY(said.failures.isEmpty());
+  }
+
+  // A connection that goes away with a look-up under way takes no answer.
+  void aConnectionGoneBeforeItsAnswer() {
+    HeldResolver resolver;
+    TConnection::Lookup = resolver.fn();
+    {
+      TConnection caller;
+      caller.AddressText = QStringLiteral("spelhost.example");
+      caller.PortText = QStringLiteral("1024");
+      caller.Connect();
+      QVERIFY(SpinUntil([&] { return resolver.asked == 1; }));
+    }
+    resolver.release(at("spelhost.example", "127.0.0.1"));
+    QTest::qWait(100);
+    QCOMPARE(ws::OpenSocketCount(), std::size_t(0));
+  }
+
+  void aNameThatStandsForNothing() {
+    TConnection::Lookup = [](const std::string&, int) { return TConnection::TLookup{}; };
+    TConnection caller;
+    Watch said(caller);
+    caller.AddressText = QStringLiteral("bestaat-niet.example");
+    caller.PortText = QStringLiteral("1024");
+    caller.Connect();
+    QVERIFY(SpinUntil([&] { return caller.State == csNotConnected; }));
+    QCOMPARE(said.failures, QStringList{":err.nohost 0"});
+    QCOMPARE(said.states, (QStringList{"0>3", "3>0"}));
+  }
+
+  // Listening does not wait for the host's own name: the status fills in.
+  void theListenStatusFillsInWhenTheNameIsKnown() {
+    HeldResolver resolver;
+    TConnection::Lookup = resolver.fn();
+    TConnection listener;
+    int changes = 0;
+    QObject::connect(&listener, &TConnection::ListenStatusChanged, [&] { ++changes; });
+    listener.PortText = QStringLiteral("0");
+    listener.Listen(QStringLiteral("Anna"));
+    QCOMPARE(listener.State, csListening);
+    QCOMPARE(listener.ListenStatus, QString());
+    resolver.release(at("spelhost.example", "192.0.2.7"));
+    QVERIFY(SpinUntil([&] { return changes == 1; }));
+    QCOMPARE(listener.ListenStatus, QStringLiteral("Status: Zoeken naar een connectie: spelhost.example (192.0.2.7) op port 0"));
+  }
+
+  // Both ends probe a silent peer: about a minute from the last byte to the end.
+  void bothEndsProbeASilentPeer() {
+    Loopback l;
+    QVERIFY(l.open());
+    for (const TConnection* c : {&l.listener, &l.caller}) {
+      QCOMPARE(tcpOption(c->Sock, SOL_SOCKET, SO_KEEPALIVE), 1);
+      const int idle = tcpOption(c->Sock, IPPROTO_TCP, TCP_KEEPIDLE);
+      const int interval = tcpOption(c->Sock, IPPROTO_TCP, TCP_KEEPINTVL);
+      const int count = tcpOption(c->Sock, IPPROTO_TCP, TCP_KEEPCNT);
+      QVERIFY2(idle + interval * count >= 45 && idle + interval * count <= 90,
+               qPrintable(QStringLiteral("%1 + %2 x %3 s").arg(idle).arg(interval).arg(count)));
+    }
+  }
+
+  // When the probes go unanswered the system reports the socket timed out:
+  // the connection says it was lost and ends as when the peer closes it.
+  // (The time-out itself is the system's; it is handed in here.)
+  void aDeadLinkEndsTheConnection() {
+    Loopback l;
+    QVERIFY(l.open());
+    int lost = 0;
+    TConnState stateWhenLost = csNotConnected;
+    QObject::connect(&l.listener, &TConnection::Lost, [&] {
+      ++lost;
+      stateWhenLost = l.listener.State;
+    });
+    l.listener.WMSocket(l.listener.Sock, ws::FD_CLOSE, WSAETIMEDOUT);
+    QCOMPARE(lost, 1);
+    QCOMPARE(stateWhenLost, csConnected);
+    QCOMPARE(l.listener.State, csNotConnected);
+    QCOMPARE(l.heard.states.last(), QStringLiteral("1>0"));
+    // An orderly close is no loss.
+    QVERIFY(SpinUntil([&] { return l.caller.State == csNotConnected; }));
+    QCOMPARE(lost, 1);
   }
 
   // Nobody listens: the refusal comes as the connect call's failure, and the
