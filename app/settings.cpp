@@ -6,12 +6,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <optional>
 
 // The file is an INI file, in the form Qt's QSettings writes (earlier versions
 // of this program kept it with QSettings, so a player's old file reads on):
@@ -455,5 +457,73 @@ int ComputerLevel(int fallback) {
   return ok ? level : fallback;
 }
 void SetComputerLevel(int level) { set({{"computer/level", QString::number(level)}}); }
+
+namespace {
+
+bool flag(const char* key) {
+  const QString v = text(key).trimmed().toLower();
+  return v == QLatin1String("true") || v == QLatin1String("1");
+}
+QString flagText(bool on) { return on ? QStringLiteral("true") : QStringLiteral("false"); }
+
+}  // namespace
+
+QString SecondPlayerName() { return text("player/second"); }
+void SetSecondPlayerName(const QString& name) { set({{"player/second", name}}); }
+
+bool ComputerBegins() { return flag("computer/begins"); }
+void SetComputerBegins(bool on) { set({{"computer/begins", flagText(on)}}); }
+bool AlternateFirstMove() { return flag("game/alternate"); }
+void SetAlternateFirstMove(bool on) { set({{"game/alternate", flagText(on)}}); }
+
+namespace {
+
+// One key per opponent in [statistics], so that two copies counting against
+// different opponents at once keep both: a key from a hash of the name (a key
+// holds only plain characters), the value "won drawn lost name". An empty
+// value is an opponent forgotten by a reset.
+const QString kTallies = QStringLiteral("statistics/");
+
+QByteArray tallyKey(const QString& opponent) {
+  const QByteArray hash = QCryptographicHash::hash(opponent.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+  return (kTallies + QLatin1Char('o')).toLatin1() + hash;
+}
+
+struct TallyEntry {
+  QString opponent;
+  TTally tally;
+};
+std::optional<TallyEntry> parseTally(const QString& value) {
+  const QStringList parts = value.split(QLatin1Char(' '));
+  if (parts.size() < 4) return std::nullopt;
+  int counts[3];
+  for (int i = 0; i < 3; ++i) {
+    bool ok = false;
+    counts[i] = parts[i].toInt(&ok);
+    if (!ok || counts[i] < 0) return std::nullopt;
+  }
+  return TallyEntry{value.section(QLatin1Char(' '), 3), {counts[0], counts[1], counts[2]}};
+}
+
+}  // namespace
+
+TTally Tally(const QString& opponent) {
+  const auto entry = parseTally(text(tallyKey(opponent).constData()));
+  return entry && entry->opponent == opponent ? entry->tally : TTally{};
+}
+void SetTally(const QString& opponent, const TTally& tally) {
+  const QString value = QStringLiteral("%1 %2 %3 ").arg(tally.won).arg(tally.drawn).arg(tally.lost) + opponent;
+  set({{tallyKey(opponent).constData(), value}});
+}
+QStringList TalliedOpponents() {
+  QStringList out;
+  for (const auto& [key, value] : current().entries)
+    if (key.startsWith(kTallies))
+      if (const auto entry = parseTally(value)) out << entry->opponent;
+  return out;
+}
+void ResetTallies() {
+  for (const QString& opponent : TalliedOpponents()) set({{tallyKey(opponent).constData(), QString()}});
+}
 
 }  // namespace Settings

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace Settings {
 
@@ -37,5 +38,21 @@ void SetAnimation(bool on);
 // none was chosen yet.
 int ComputerLevel(int fallback);
 void SetComputerLevel(int level);
+
+// Games won, drawn and lost against one opponent, kept over every run. Any
+// non-empty text names an opponent (app/statistics.h makes them); each has its own
+// entry, so two copies that record against different opponents at once keep
+// both.
+struct TTally {
+  int won = 0;
+  int drawn = 0;
+  int lost = 0;
+  bool operator==(const TTally&) const = default;
+};
+TTally Tally(const QString& opponent);
+void SetTally(const QString& opponent, const TTally& tally);
+// Every opponent with an entry, in no particular order.
+QStringList TalliedOpponents();
+void ResetTallies();
 
 }  // namespace Settings

@@ -124,9 +124,10 @@ command line.")
   set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Vierkolom-team <team@vierkolom.nl>")
   set(CPACK_DEBIAN_PACKAGE_SECTION games)
   # dpkg-shlibdeps (package dpkg-dev) finds the libraries the program links; the
-  # platform plugins are loaded at run time, so they are named here.
+  # platform plugins and Qt's own translations (Ja/Nee on the buttons of a
+  # question) are loaded at run time, so they are named here.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n")
   # The list of games on the local network comes from the desktop's DNS-SD daemon.
   set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "avahi-daemon")
   # Files 0644 and folders 0755 whatever the builder's umask; control files as dpkg-deb makes them.

@@ -2,6 +2,10 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QPointer>
+#include <QTranslator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -179,6 +183,20 @@ const CatalogEntry kCatalog[] = {
     {"TForm7", ":ok", nullptr, "OK"},
     {"TForm7", ":cancel", nullptr, "Annuleren"},
 
+    // Spel > Statistieken...: the games over every run, per opponent.
+    {"TForm8", ":statistics", nullptr, "Statistieken"},
+    {"TForm8", ":opponent", nullptr, "Tegenstander"},
+    {"TForm8", ":won", nullptr, "Gewonnen"},
+    {"TForm8", ":drawn", nullptr, "Gelijk"},
+    {"TForm8", ":lost", nullptr, "Verloren"},
+    // %1 the level.
+    {"TForm8", ":computer", nullptr, "Computer (niveau %1)"},
+    {"TForm8", ":twoplayers", nullptr, "Twee spelers op deze computer"},
+    {"TForm8", ":none", nullptr, "Nog geen spellen gespeeld."},
+    {"TForm8", ":reset", nullptr, "&Wissen"},
+    {"TForm8", ":close", nullptr, "Sluiten"},
+    {"TForm8", ":ask.reset", nullptr, "Alle statistieken wissen?"},
+
     {"TForm6", ":about", nullptr, "Informatie Vierkolom"},
     {"TForm6", ":application", nullptr, "Vierkolom (Nederlandse versie)"},
     // The heading as the dialog builds it: %1 program, %2 edition.
@@ -252,7 +270,31 @@ void replace(const QString& s, const char* form, const QObject* obj, int& missin
 
 std::span<const CatalogEntry> DutchCatalog() { return kCatalog; }
 
-void SetLanguage(TLanguage language_) { language() = language_; }
+namespace {
+
+// Qt's own texts (the buttons of a question, an edit's context menu) in the
+// same language, from the system's Qt translations; without those installed
+// they stay English. English needs none: it is Qt's own language.
+void useQtTranslations(TLanguage language) {
+  static QPointer<QTranslator> installed;
+  if (!QCoreApplication::instance()) return;
+  delete installed;  // also takes it out of the application
+  if (language != TLanguage::Dutch) return;
+  auto* qt = new QTranslator(QCoreApplication::instance());
+  if (qt->load(QStringLiteral("qtbase_nl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(qt);
+    installed = qt;
+  } else {
+    delete qt;
+  }
+}
+
+}  // namespace
+
+void SetLanguage(TLanguage language_) {
+  language() = language_;
+  useQtTranslations(language_);
+}
 TLanguage CurrentLanguage() { return language(); }
 
 TLanguage LanguageFor(const QStringList& uiLanguages) {

@@ -19,7 +19,9 @@ int ApplyCaptions(QWidget* window, const char* form);
 
 // The language every later Caption and ApplyCaptions answers in. Dutch until
 // set: the program's start picks one from the desktop or its --lang option,
-// and the tests, which never pass through that start, always get Dutch.
+// and the tests, which never pass through that start, always get Dutch. Qt's
+// own texts (Yes/No of a question) follow, from the system's Qt translations,
+// once the application object exists.
 enum class TLanguage { Dutch, English };
 void SetLanguage(TLanguage language);
 TLanguage CurrentLanguage();

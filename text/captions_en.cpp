@@ -148,6 +148,18 @@ const CatalogEntry kEnglish[] = {
     {"Discovery", ":why.notbuilt", nullptr, "built without Avahi"},
     {"Discovery", ":nameless", nullptr, "Vierkolom"},
 
+    {"TForm8", ":statistics", nullptr, "Statistics"},
+    {"TForm8", ":opponent", nullptr, "Opponent"},
+    {"TForm8", ":won", nullptr, "Won"},
+    {"TForm8", ":drawn", nullptr, "Drawn"},
+    {"TForm8", ":lost", nullptr, "Lost"},
+    {"TForm8", ":computer", nullptr, "Computer (level %1)"},
+    {"TForm8", ":twoplayers", nullptr, "Two players at this computer"},
+    {"TForm8", ":none", nullptr, "No games played yet."},
+    {"TForm8", ":reset", nullptr, "&Reset"},
+    {"TForm8", ":close", nullptr, "Close"},
+    {"TForm8", ":ask.reset", nullptr, "Reset all statistics?"},
+
     {"TForm6", ":about", nullptr, "About Vierkolom"},
     {"TForm6", ":application", nullptr, "Vierkolom (English version)"},
     {"TForm6", ":heading", nullptr, "%1 (%2)"},

@@ -16,6 +16,7 @@
 #include "game/boardaccess.h"
 #include "app/tform5.h"
 #include "pair.h"
+#include "platform/msgbox.h"
 
 Q_DECLARE_METATYPE(TLanguage)
 
@@ -164,6 +165,30 @@ class TestLanguage : public QObject {
   void languageOption() {
     QFETCH(QString, code);
     QTEST(LanguageNamed(code), "expected");
+  }
+
+  // Qt's standard buttons come from Qt's own translations, not the catalog.
+  void questionButtonsSpeakTheLanguage_data() {
+    QTest::addColumn<TLanguage>("language");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::newRow("Dutch") << TLanguage::Dutch << QStringList{"&Ja", "&Nee"};
+    QTest::newRow("English") << TLanguage::English << QStringList{"&Yes", "&No"};
+  }
+  void questionButtonsSpeakTheLanguage() {
+    QFETCH(TLanguage, language);
+    SetLanguage(language);
+    ModalAnswerer modal;
+    QStringList shown;
+    modal.Then([&shown](QWidget* w) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      QVERIFY(box);
+      shown << box->button(QMessageBox::Yes)->text() << box->button(QMessageBox::No)->text();
+      box->button(QMessageBox::No)->click();
+    });
+    const bool yes = MsgBox::AskYesNo(nullptr, QStringLiteral("?"));
+    SetLanguage(TLanguage::Dutch);
+    QVERIFY(!yes);
+    QTEST(shown, "buttons");
   }
 
   void englishWindowsShowNoKeyAndNoDutch() {
