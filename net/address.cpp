@@ -1,6 +1,7 @@
 #include "net/address.h"
 
 #include <arpa/inet.h>
+#include <ifaddrs.h>
 #include <net/if.h>
 
 #include <cstring>
@@ -37,4 +38,31 @@ std::string ShownAddress(const sockaddr* address) {
 std::string WithoutBrackets(const std::string& text) {
   if (text.size() >= 2 && text.front() == '[' && text.back() == ']') return text.substr(1, text.size() - 2);
   return text;
+}
+
+namespace {
+
+bool isLoopback(in_addr a) { return (ntohl(a.s_addr) >> 24) == 127; }
+
+}  // namespace
+
+std::optional<in_addr> ReachableAddress(const std::vector<in_addr>& hostAddresses,
+                                        const std::vector<in_addr>& interfaceAddresses) {
+  if (hostAddresses.empty()) return std::nullopt;
+  for (in_addr a : hostAddresses)
+    if (!isLoopback(a)) return a;
+  for (in_addr a : interfaceAddresses)
+    if (!isLoopback(a)) return a;
+  return hostAddresses.front();
+}
+
+std::vector<in_addr> InterfaceAddresses() {
+  std::vector<in_addr> out;
+  ifaddrs* all = nullptr;
+  if (::getifaddrs(&all) != 0) return out;
+  for (const ifaddrs* i = all; i; i = i->ifa_next)
+    if (i->ifa_addr && i->ifa_addr->sa_family == AF_INET && (i->ifa_flags & IFF_UP))
+      out.push_back(reinterpret_cast<const sockaddr_in*>(i->ifa_addr)->sin_addr);
+  ::freeifaddrs(all);
+  return out;
 }

@@ -79,11 +79,18 @@ void TStatusBar::SetPanelWidth(std::size_t index, int width) {
   update();
 }
 
+void TStatusBar::SetPanelPainter(std::size_t index, TPanelPainter paint) {
+  if (painters_.size() <= index) painters_.resize(index + 1);
+  painters_[index] = std::move(paint);
+  update();
+}
+
 void TStatusBar::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), palette().window());
   int x = 0;
-  for (const TStatusPanel& panel : Panels) {
+  for (std::size_t i = 0; i < Panels.size(); ++i) {
+    const TStatusPanel& panel = Panels[i];
     const QRect box(x, 2, panel.Width - 2, height() - 2);
     // A sunken frame, as the old panels had.
     p.setPen(palette().color(QPalette::Dark));
@@ -93,7 +100,15 @@ void TStatusBar::paintEvent(QPaintEvent*) {
     p.drawLine(box.bottomLeft(), box.bottomRight());
     p.drawLine(box.topRight(), box.bottomRight());
     p.setPen(palette().color(QPalette::WindowText));
-    p.drawText(box.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, panel.Text);
+    const QRect inside = box.adjusted(3, 0, -2, 0);
+    if (i < painters_.size() && painters_[i]) {
+      p.save();
+      p.setClipRect(inside);
+      painters_[i](p, inside);
+      p.restore();
+    } else {
+      p.drawText(inside, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, panel.Text);
+    }
     x += panel.Width;
   }
 }

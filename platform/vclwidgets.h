@@ -44,9 +44,16 @@ class TStatusBar : public QStatusBar {
   std::vector<TStatusPanel> Panels;
   void SetPanelText(std::size_t index, const QString& text);
   void SetPanelWidth(std::size_t index, int width);
+  // Paints a panel's inside in place of its text; the text stays what a
+  // screen reader reads. An empty painter gives the text back.
+  using TPanelPainter = std::function<void(QPainter& painter, const QRect& inside)>;
+  void SetPanelPainter(std::size_t index, TPanelPainter paint);
 
  protected:
   void paintEvent(QPaintEvent*) override;
+
+ private:
+  std::vector<TPanelPainter> painters_;
 };
 
 class QFont;
