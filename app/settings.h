@@ -22,6 +22,11 @@ QString FileName();
 QString PlayerName();
 void SetPlayerName(const QString& name);
 
+// The name the second player at this computer last gave, kept apart from
+// the player's own; empty before the first such game.
+QString SecondPlayerName();
+void SetSecondPlayerName(const QString& name);
+
 // The address and port last typed in the connect dialog, and the port last
 // typed in the listen dialog; empty when never typed.
 QString Address();
@@ -38,6 +43,12 @@ void SetAnimation(bool on);
 // none was chosen yet.
 int ComputerLevel(int fallback);
 void SetComputerLevel(int level);
+// Whether the computer opens the game, as last chosen; off until chosen.
+bool ComputerBegins();
+void SetComputerBegins(bool on);
+// Whether the first move of the games at this computer alternates; off until chosen.
+bool AlternateFirstMove();
+void SetAlternateFirstMove(bool on);
 
 // Games won, drawn and lost against one opponent, kept over every run. Any
 // non-empty text names an opponent (app/statistics.h makes them); each has its own

@@ -3,8 +3,8 @@
 #include <QCollator>
 #include <algorithm>
 
-#include "app/captions.h"
-#include "app/visibletext.h"
+#include "text/captions.h"
+#include "text/visibletext.h"
 
 namespace Statistics {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,6 +18,8 @@
 #include "app/settings.h"
 #include "app/tform4.h"
 #include "app/tform6.h"
+#include "app/tform8.h"
+#include "app/scorepanel.h"
 #include "controls/floatingpanel.h"
 #include "game/boardaccess.h"
 #include "game/remotepeer.h"
@@ -38,17 +41,32 @@ QIcon ProgramIcon() {
   return icon;
 }
 
-std::function<QString(QWidget*)> TForm1::NamePrompt = [](QWidget* owner) {
+namespace {
+
+// The name prompt with `proposed` in it, selected: Return takes it, typing
+// replaces it. A name is one line of at most MaxNameLength characters, as the
+// other player's is.
+QString askName(QWidget* owner, const QString& proposed) {
   TForm4 prompt(owner);
-  // The name of the last run, ready to be taken with Return.
-  const QString last = Settings::PlayerName();
-  if (!last.isEmpty()) {
-    prompt.Edit1->setText(last);
-    prompt.Edit1->selectAll();
-  }
+  if (!proposed.isEmpty()) prompt.Edit1->setText(proposed);
+  prompt.Edit1->selectAll();
   prompt.exec();
-  Settings::SetPlayerName(prompt.Edit1->text());
-  return prompt.Edit1->text();
+  return VisibleLine(prompt.Edit1->text(), MaxNameLength);
+}
+
+}  // namespace
+
+std::function<QString(QWidget*)> TForm1::NamePrompt = [](QWidget* owner) {
+  const QString name = askName(owner, Settings::PlayerName());
+  Settings::SetPlayerName(name);
+  return name;
+};
+
+std::function<QString(QWidget*)> TForm1::SecondNamePrompt = [](QWidget* owner) {
+  const QString last = Settings::SecondPlayerName();
+  const QString name = askName(owner, last.isEmpty() ? Text(":player2") : last);
+  Settings::SetSecondPlayerName(name);
+  return name;
 };
 
 QString TForm1::Text(const char* key) { return Caption("TForm1", key); }
@@ -91,10 +109,14 @@ void TForm1::BuildWindow() {
   };
   Game1 = menu("Game1", ":game");
   New1 = item(Game1, "New1", ":new");
+  Undo1 = item(Game1, "Undo1", ":undo");
+  Redo1 = item(Game1, "Redo1", ":redo");
   Computer1 = item(Game1, "Computer1", ":computer");
   TwoPlayers1 = item(Game1, "TwoPlayers1", ":twoplayers");
+  Alternate1 = item(Game1, "Alternate1", ":alternate");
   Hint1 = item(Game1, "Hint1", ":hint");
   Animation1 = item(Game1, "Animation1", ":animation");
+  Statistics1 = item(Game1, "Statistics1", ":statistics");
   N1 = Game1->addSeparator();
   N1->setObjectName(QStringLiteral("N1"));
   Exit1 = item(Game1, "Exit1", ":exit");
@@ -109,6 +131,16 @@ void TForm1::BuildWindow() {
   StopListening1->setEnabled(false);
 
   connect(New1, &QAction::triggered, this, [this] { New1Click(); });
+  Undo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  Redo1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+  Undo1->setEnabled(false);
+  Redo1->setEnabled(false);
+  connect(Undo1, &QAction::triggered, this, [this] { session_->Undo(); });
+  connect(Redo1, &QAction::triggered, this, [this] { session_->Redo(); });
+  connect(Statistics1, &QAction::triggered, this, [this] {
+    TForm8 statistics(this);
+    statistics.exec();
+  });
   connect(Computer1, &QAction::triggered, this, [this] { Computer1Click(); });
   connect(TwoPlayers1, &QAction::triggered, this, [this] { TwoPlayers1Click(); });
   connect(Hint1, &QAction::triggered, this, [this] { Hint1Click(); });
@@ -125,6 +157,9 @@ void TForm1::BuildWindow() {
   StatusBar1 = new TStatusBar(this);
   StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
   StatusBar1->Panels = {{QStringLiteral("STATUS"), 400}, {QStringLiteral("Score"), 100}};
+  StatusBar1->SetPanelPainter(1, [this](QPainter& painter, const QRect& inside) {
+    if (!StatusBar1->Panels[1].Text.isEmpty()) PaintScore(painter, inside, Score());
+  });
   setStatusBar(StatusBar1);
 
   auto* client = new TAlignHost(this);
@@ -180,6 +215,9 @@ void TForm1::BuildWindow() {
   setTabOrder(Memo1, Panel1);
   InstallMenuKeys(MainMenu1);
   resize(565, MainMenu1->sizeHint().height() + 374);
+  // Room for a board whose holes can still be hit and a chat pane with its
+  // input line; below it the board would go first.
+  setMinimumSize(MinimumClientWidth, MainMenu1->sizeHint().height() + MinimumClientHeight);
   CentreOnScreen(this);
 }
 
@@ -203,8 +241,9 @@ void TForm1::FormCreate() {
   // Clicking the board gives it the keys; Tab goes board, chat input, board.
   setTabOrder(PaintBox1, Memo1);
   setTabOrder(Memo1, PaintBox1);
-  // The chat input keeps the focus the window opens with.
-  Memo1->setFocus();
+  // The board has the keys when the window opens, so a digit plays at once;
+  // the chat input is a Tab or a click away.
+  PaintBox1->setFocus();
   Memo2->setAccessibleName(Text(":a11y.chatlog"));
   Memo1->setAccessibleName(Text(":a11y.chatinput"));
 
@@ -219,8 +258,16 @@ void TForm1::FormCreate() {
   connect(BoardAccess.get(), &TBoardAccess::AnimationChanged, this, [this](bool on) {
     if (Animation1->isChecked() != on) Animation1->setChecked(on);
   });
+  // Whether the first move alternates, as the player last chose; from the next game on.
+  Alternate1->setCheckable(true);
+  Alternate1->setChecked(Settings::AlternateFirstMove());
+  connect(Alternate1, &QAction::toggled, this, [this](bool on) {
+    Settings::SetAlternateFirstMove(on);
+    session_->SetFirstMove(session_->FirstMove(), on);
+  });
 
-  PlayerName = NamePrompt(this);
+  // Also a name that a test or an old setting gives: one line, cut as the other player's is.
+  PlayerName = VisibleLine(NamePrompt(this), MaxNameLength);
   OpponentName = Text(":nobody");
 
   ApplyCaptions(this, "TForm1");
@@ -248,7 +295,15 @@ void TForm1::SetMenuState(bool connect, bool disconnect, bool listen, bool stopL
 
 void TForm1::UpdateStatus() {
   Hint1->setEnabled(false);
-  if (Opponent->AtThisComputer()) return UpdateLocalStatus();
+  // Greyed over the network: the wire has no undo.
+  Undo1->setEnabled(session_->MayUndo());
+  Redo1->setEnabled(session_->MayRedo());
+  if (Opponent->AtThisComputer()) UpdateLocalStatus();
+  else UpdateNetworkStatus();
+  FitStatusPanel();
+}
+
+void TForm1::UpdateNetworkStatus() {
   // A network score counts the games of one connection only.
   if (ConnState != csConnected) Match.ResetScore();
   switch (ConnState) {
@@ -300,7 +355,36 @@ void TForm1::SendChat(const QString& line) {
   session_->SendChat(line);
 }
 
-void TForm1::FitStatusPanel() { StatusBar1->SetPanelWidth(0, Panel1->width() + 1); }
+TScore TForm1::Score() const {
+  return {Text(":score"), PlayerName,  PlayerWins, ToQColor(OwnColour), OpponentName, OpponentWins,
+          ToQColor(OpponentColour)};
+}
+
+void TForm1::FitStatusPanel() {
+  // The status panel is as wide as the board; the score panel as wide as its
+  // text needs (its frame and margins take 7 pixels), at least as designed.
+  // Where the room beside the board is too little, the status panel gives up
+  // to half the bar; beyond that the score shortens its names.
+  const int bar = StatusBar1->width();
+  int status = Panel1->width() + 1;
+  int score = DesignedScoreWidth;
+  if (!StatusBar1->Panels[1].Text.isEmpty())
+    score = std::max(score, ScoreWidth(StatusBar1->fontMetrics(), StatusBar1->height() - 2, Score()) + 8);
+  if (status + score > bar) {
+    status = std::max(bar - score, bar / 2);
+    score = std::max(DesignedScoreWidth, bar - status);
+  }
+  StatusBar1->SetPanelWidth(0, status);
+  StatusBar1->SetPanelWidth(1, score);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (Match.Running() && !MsgBox::AskYesNo(this, Text(":ask.quit"))) return event->ignore();
+  // The other copy hears that the player stopped before the connection goes
+  // with the window.
+  if (ConnState == csConnected) Disconnect1Click();
+  QMainWindow::closeEvent(event);
+}
 
 
 void TForm1::LogLine(const QString& line) {

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/scorepanel.h"
 #include "game/boardview.h"
 #include "game/match.h"
 #include "game/opponent.h"
@@ -51,17 +52,23 @@ class TForm1 : public QMainWindow {
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
 
-  // Asks the player's name at start-up and for a second player; replaceable by tests.
+  // Asks the player's name at start-up, and the second player's at this
+  // computer; each proposes and keeps its own last name. Replaceable by tests.
   static std::function<QString(QWidget* owner)> NamePrompt;
+  static std::function<QString(QWidget* owner)> SecondNamePrompt;
 
   // --- Controls (object names as designed; tests find them by these) ---
   QMenuBar* MainMenu1 = nullptr;       // the menu bar
   QMenu* Game1 = nullptr;              // Spel
   QAction* New1 = nullptr;             // Spel > Nieuw
+  QAction* Undo1 = nullptr;            // Spel > Zet terug (Ctrl+Z)
+  QAction* Redo1 = nullptr;            // Spel > Zet opnieuw (Ctrl+Shift+Z)
   QAction* Computer1 = nullptr;        // Spel > Tegen de computer...
   QAction* TwoPlayers1 = nullptr;      // Spel > Twee spelers op deze computer
+  QAction* Alternate1 = nullptr;       // Spel > Om de beurt beginnen (checkable)
   QAction* Hint1 = nullptr;            // Spel > Tip
   QAction* Animation1 = nullptr;       // Spel > Animatie (checkable)
+  QAction* Statistics1 = nullptr;      // Spel > Statistieken...
   QAction* Exit1 = nullptr;            // Spel > Stoppen
   QMenu* Connection1 = nullptr;        // Verbinding
   QAction* Connect1 = nullptr;         // Verbinding > Verbinden...
@@ -106,6 +113,12 @@ class TForm1 : public QMainWindow {
   // Keys, the column marker, falling pieces and the screen reader's board.
   std::unique_ptr<TBoardAccess> BoardAccess;
 
+  // The smallest window's inside (below the menu): a board of 7 by 6 holes
+  // that can be hit, and the chat pane with its input line.
+  static constexpr int MinimumClientWidth = 400;
+  static constexpr int MinimumClientHeight = 280;
+  // The score panel's width as designed, which it never goes below.
+  static constexpr int DesignedScoreWidth = 100;
   // The chat log keeps this many of the newest lines.
   static constexpr int MaxLogLines = 5000;
   // The catalog's text for one of the main window's keys.
@@ -125,6 +138,10 @@ class TForm1 : public QMainWindow {
   void PlacePiece(int c, int r) { session_->PlayAt(c, r); }
   // Starts a game that the player opens, and tells the opponent.
   void StartNewGame() { session_->StartNewGame(); }
+  // The score panel's contents: both names, scores and colours.
+  TScore Score() const;
+  // The session, for tests that drive undo, redo and who begins.
+  TGameSession& Session() { return *session_; }
   // The opponent's move into `column`, as if it had arrived.
   void OnOpponentMove(int column) { session_->OnOpponentMove(column); }
   // One packet from the other copy, as if it had arrived.
@@ -146,6 +163,8 @@ class TForm1 : public QMainWindow {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  // Closing during a game asks first; over the network the other copy is told.
+  void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -156,6 +175,7 @@ class TForm1 : public QMainWindow {
   void FormCreate();
   void FormDestroy();
   void UpdateLocalStatus();
+  void UpdateNetworkStatus();
   QString GameStateText() const;
   QString ScoreText() const;
   void ErrorBox(const QString& text);
@@ -167,6 +187,9 @@ class TForm1 : public QMainWindow {
   // Games and the connection, as the player drives them (app/tform1play.cpp)
   void MoveMade(const TMoveOutcome& move);
   void GameEnded(const TMoveOutcome& move);
+  void MovesTakenBack(const std::vector<TPlayedMove>& moves, TGameResult result);
+  // Who the statistics count the current game against.
+  QString StatisticsId() const;
   void New1Click();
   void Computer1Click();
   void TwoPlayers1Click();

@@ -1,10 +1,12 @@
 // The window's side of games and of the connection: the menus that start and
 // end them, the boxes and dialogs that report them, and the wiring that turns
 // the session's and the connection's signals into what the player sees.
+#include <QRadioButton>
 #include <QTimer>
 
 #include "app/portdialogs.h"
 #include "app/settings.h"
+#include "app/statistics.h"
 #include "app/tform1.h"
 #include "app/tform5.h"
 #include "app/tform7.h"
@@ -16,6 +18,7 @@
 #include "net/socketerrortext.h"
 #include "platform/msgbox.h"
 #include "platform/vclwidgets.h"
+#include "text/visibletext.h"
 
 namespace {
 
@@ -42,7 +45,11 @@ void TForm1::WireSession() {
   });
   connect(s, &TGameSession::OpponentChanged, this, &TForm1::UpdateStatus);
   connect(s, &TGameSession::ChatReceived, this, &TForm1::LogLine);
-  connect(s, &TGameSession::OpponentNamed, this, [this](const QString& name) { LogLine(Text(":log.named").arg(name)); });
+  connect(s, &TGameSession::OpponentNamed, this, [this](const QString& name) {
+    LogLine(Text(":log.named").arg(name));
+    UpdateStatus();  // the score panel names the opponent from now on
+  });
+  connect(s, &TGameSession::MovesTakenBack, this, &TForm1::MovesTakenBack);
   connect(s, &TGameSession::OpponentLeft, this, [this] { LogLine(Text(":log.quit").arg(OpponentName)); });
 }
 
@@ -68,7 +75,25 @@ void TForm1::MoveMade(const TMoveOutcome& move) {
   BoardAccess->MoveMade(move);
 }
 
+void TForm1::MovesTakenBack(const std::vector<TPlayedMove>& moves, TGameResult result) {
+  WinLines.clear();
+  HintColumn = 0;
+  // At once: the taken-back position is on the screen before anything else happens.
+  PaintBox1->repaint();
+  UpdateStatus();
+  BoardAccess->MovesTakenBack(int(moves.size()));
+  // A game reopened is not finished: its result leaves the statistics again.
+  Statistics::Record(StatisticsId(), result, -1);
+}
+
+QString TForm1::StatisticsId() const {
+  if (const int level = Opponent->Level()) return Statistics::ComputerId(level);
+  if (Opponent->MovesByClick()) return Statistics::TwoPlayersId();
+  return Statistics::NetworkId(OpponentName);
+}
+
 void TForm1::GameEnded(const TMoveOutcome& move) {
+  Statistics::Record(StatisticsId(), move.Result);
   switch (move.Result) {
     case grNone:
       break;
@@ -93,7 +118,7 @@ void TForm1::GameEnded(const TMoveOutcome& move) {
       // The choice acts on the state of the moment it is made: with the other
       // player gone meanwhile there is nobody to play again with.
       if (choice != QDialog::Accepted) Disconnect1Click();
-      else if (ConnState == csConnected || Opponent->AtThisComputer()) StartNewGame();
+      else if (ConnState == csConnected || Opponent->AtThisComputer()) session_->StartNextGame();
       break;
     }
     case grDraw:
@@ -108,7 +133,7 @@ void TForm1::HandlePacket(const TDataPacket& packet) { DeliverPacket(packet, *se
 
 void TForm1::New1Click() {
   if (ConnState != csConnected && !Opponent->AtThisComputer()) return;
-  if (!Match.Running() || MsgBox::AskYesNo(this, Text(":ask.stopgame"))) StartNewGame();
+  if (!Match.Running() || MsgBox::AskYesNo(this, Text(":ask.stopgame"))) session_->StartNextGame();
 }
 
 void TForm1::Computer1Click() {
@@ -116,24 +141,27 @@ void TForm1::Computer1Click() {
   bool computerBegins;
   {
     TForm7 dialog(this, Settings::ComputerLevel(FirstLevel));
+    dialog.RadioButton2->setChecked(Settings::ComputerBegins());
     if (dialog.exec() != QDialog::Accepted) return;
     level = dialog.Level();
     computerBegins = dialog.ComputerBegins();
   }
   if (!LeaveCurrentGame()) return;
   Settings::SetComputerLevel(level);
-  auto computer = std::make_unique<TComputerOpponent>(*session_, level);
-  TComputerOpponent* engine = computer.get();
-  session_->StartLocalGame(std::move(computer), Text(":computername"));
-  if (computerBegins) engine->BeginGame();
-  else StartNewGame();
+  Settings::SetComputerBegins(computerBegins);
+  session_->StartLocalGame(std::make_unique<TComputerOpponent>(*session_, level), Text(":computername"));
+  // Kept for every later New, as chosen here.
+  session_->SetFirstMove(computerBegins ? TSide::Opponent : TSide::Own, Alternate1->isChecked());
+  session_->StartNextGame();
 }
 
 void TForm1::TwoPlayers1Click() {
   if (!LeaveCurrentGame()) return;
-  const QString second = NamePrompt(this);
+  QString second = VisibleLine(SecondNamePrompt(this), MaxNameLength).trimmed();
+  if (second.isEmpty()) second = Text(":player2");
   session_->StartLocalGame(std::make_unique<TLocalPlayer>(), second);
-  StartNewGame();
+  session_->SetFirstMove(TSide::Own, Alternate1->isChecked());
+  session_->StartNextGame();
 }
 
 void TForm1::EndLocalGame() { session_->EndLocalGame(Text(":nobody")); }

@@ -7,7 +7,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/captions.h"
+#include "text/captions.h"
 #include "app/statistics.h"
 #include "platform/msgbox.h"
 #include "platform/vclwidgets.h"

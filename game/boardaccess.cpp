@@ -101,13 +101,22 @@ void TBoardAccess::MoveMade(const TMoveOutcome& move) {
 
   // The words are put together only when someone asks for them: a move
   // without a screen reader costs no text look-ups.
-  news_ = {move, false, session_.Match.State, session_.OpponentName};
+  news_ = {move, false, 0, session_.Match.State, session_.OpponentName};
   tell();
 }
 
 void TBoardAccess::BoardCleared() {
   if (Falling()) fall_->stop();
-  news_ = {TMoveOutcome{}, true, session_.Match.State, session_.OpponentName};
+  news_ = {TMoveOutcome{}, true, 0, session_.Match.State, session_.OpponentName};
+  tell();
+}
+
+void TBoardAccess::MovesTakenBack(int count) {
+  if (Falling()) {
+    fall_->stop();
+    updateColumn(fallColumn_);
+  }
+  news_ = {TMoveOutcome{}, false, count, session_.Match.State, session_.OpponentName};
   tell();
 }
 
@@ -120,10 +129,12 @@ void TBoardAccess::tell() {
 
 QString TBoardAccess::LastAnnouncement() const {
   const TMoveOutcome& move = news_.move;
-  if (!move.Accepted && !news_.newGame) return QString();
+  if (!move.Accepted && !news_.newGame && !news_.takenBack) return QString();
   QString said;
   if (news_.newGame) {
     said = Text(":say.newgame");
+  } else if (news_.takenBack) {
+    said = news_.takenBack == 1 ? Text(":say.undo1") : Text(":say.undo").arg(news_.takenBack);
   } else if (move.Row != 0) {
     said = move.Side == TSide::Own ? Text(":say.ownmove").arg(move.Column).arg(move.Row)
                                    : Text(":say.opponentmove")

@@ -32,6 +32,9 @@ class TBoardAccess : public QObject {
   void MoveMade(const TMoveOutcome& move);
   // The board was emptied for a new game, whoever started it.
   void BoardCleared();
+  // `count` moves were taken back: a falling piece stops, the undo and the
+  // turn are announced.
+  void MovesTakenBack(int count);
 
   // The column the marker stands on (1..7) and whether it is on the screen.
   int MarkerColumn() const { return marker_; }
@@ -85,6 +88,7 @@ class TBoardAccess : public QObject {
   struct News {
     TMoveOutcome move;
     bool newGame = false;
+    int takenBack = 0;
     TGameState state = gsNoGame;
     QString opponent;
   } news_;

@@ -42,16 +42,17 @@ void TComputerOpponent::SendNewGame() {
   gameSeed_ = fixedSeed_ ? fixedSeed_ : freshSeed();
 }
 
-void TComputerOpponent::BeginGame() {
-  SendNewGame();
-  events_.OnOpponentNewGame();
-  think();
-}
-
 void TComputerOpponent::SendMove(int column) {
   moves_ += char('0' + column);
   const auto position = vk::engine::Position::Parse(moves_);
   if (position && !position->IsOver()) think();
+}
+
+void TComputerOpponent::SendPosition(const std::vector<int>& columns, bool yourMove) {
+  Cancel();
+  moves_.clear();
+  for (int c : columns) moves_ += char('0' + c);
+  if (yourMove) think();
 }
 
 void TComputerOpponent::start(std::function<void(const std::atomic<bool>* stop)> work) {

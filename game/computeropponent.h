@@ -38,8 +38,8 @@ class TComputerOpponent : public QObject, public TOpponent {
   void SendName(const QString&) override {}
   bool AtThisComputer() const override { return true; }
 
-  // The computer opens the game: it tells the session, then thinks of its move.
-  void BeginGame();
+  void SendPosition(const std::vector<int>& columns, bool yourMove) override;
+
 
   // Advice for the player to move, reported once searched (on the UI thread);
   // nothing when cancelled.

@@ -37,12 +37,21 @@ struct TPlayedMove {
   TSide Side = TSide::Own;
 };
 
+// A move taken back: which it was, and the result it had brought (grNone
+// when the game was still running), which is off the score again.
+struct TTakenBack {
+  bool Accepted = false;  // false: there was nothing to take back
+  TPlayedMove Move;
+  TGameResult Result = grNone;
+};
+
 class TMatch {
  public:
   TBoard Board;
   TGameState State = gsNoGame;
   int32_t OwnWins = 0;
   int32_t OpponentWins = 0;
+  int32_t Draws = 0;
   TGameResult Result = grNone;
 
   // A new game on an empty board; the side named moves first.
@@ -51,7 +60,7 @@ class TMatch {
   void Stop() { State = gsStopped; }
   // No game at all, as when the opponent is gone.
   void End() { State = gsNoGame; }
-  void ResetScore() { OwnWins = OpponentWins = 0; }
+  void ResetScore() { OwnWins = OpponentWins = Draws = 0; }
 
   bool Running() const { return State == gsOwnTurn || State == gsOpponentTurn; }
 
@@ -69,11 +78,23 @@ class TMatch {
   // the turn, as the other copy expects.
   TMoveOutcome PlayOpponent(int c);
 
+  // Takes the last move of the game back, while it runs or once it has a
+  // result: its cell empties, the turn goes back to the side that made it, and
+  // a result it brought comes off the score and reopens the game.
+  TTakenBack TakeBack();
+  // The moves taken back since a move was last made, the next to play again
+  // last. A new move or game forgets them.
+  const std::vector<TPlayedMove>& Redoable() const { return redo_; }
+  // Plays the last move taken back again, as it was, when it is its side's
+  // turn; the outcome is that of any move.
+  TMoveOutcome Redo();
+
  private:
   // Four-test, draw-test and score after a piece of `side` went in.
   void Settle(TMoveOutcome& m);
 
   std::vector<TPlayedMove> moves_;
+  std::vector<TPlayedMove> redo_;
 };
 
 // True when every cell of the board holds a piece.

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <functional>
+#include <vector>
 
 namespace vk::engine {
 struct Hint;
@@ -36,6 +37,15 @@ class TOpponent {
   using HintFn = std::function<void(const vk::engine::Hint& hint, const vk::engine::Position& position)>;
   virtual bool GivesHints() const { return false; }
   virtual void AskHint(HintFn) {}
+
+  // Undo and redo at this computer: the game as it now stands (its columns,
+  // oldest first). Whatever the opponent was working on is dropped at once;
+  // with `yourMove` it moves from there. Never sent over the network, whose
+  // wire has no such thing.
+  virtual void SendPosition(const std::vector<int>& columns, bool yourMove) {
+    (void)columns;
+    (void)yourMove;
+  }
 };
 
 // What the opponent does, delivered back into the session's one path.

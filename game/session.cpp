@@ -1,6 +1,7 @@
 #include "game/session.h"
 
 #include <QPointer>
+#include <algorithm>
 
 #include "text/visibletext.h"
 
@@ -39,6 +40,81 @@ void TGameSession::StartNewGame() {
   emit GameStarted(TSide::Own);
 }
 
+void TGameSession::SetFirstMove(TSide first, bool alternate) {
+  first_ = first;
+  alternate_ = alternate;
+}
+
+void TGameSession::StartNextGame() {
+  if (!Opponent->AtThisComputer()) return StartNewGame();
+  const auto other = [](TSide s) { return s == TSide::Own ? TSide::Opponent : TSide::Own; };
+  const TSide first = alternate_ && lastFirst_ ? other(*lastFirst_) : first_;
+  lastFirst_ = first;
+  if (first == TSide::Own) return StartNewGame();
+  Opponent->SendNewGame();
+  Match.Start(TSide::Opponent);
+  // The computer thinks of its opening move; a second player here clicks it.
+  Opponent->SendPosition({}, true);
+  emit GameStarted(TSide::Opponent);
+}
+
+bool TGameSession::MayUndo() const {
+  if (!Opponent->AtThisComputer()) return false;
+  if (!Match.Running() && !(Match.State == gsStopped && Match.Result != grNone)) return false;
+  const std::vector<TPlayedMove>& moves = Match.Moves();
+  if (Opponent->MovesByClick()) return !moves.empty();
+  // Against the computer an undo ends on the player's turn: there must be a
+  // move of the player's to take back.
+  return std::any_of(moves.begin(), moves.end(), [](const TPlayedMove& m) { return m.Side == TSide::Own; });
+}
+
+bool TGameSession::MayRedo() const { return Opponent->AtThisComputer() && !Match.Redoable().empty(); }
+
+void TGameSession::sendPosition() {
+  std::vector<int> columns;
+  for (const TPlayedMove& m : Match.Moves()) columns.push_back(m.Column);
+  Opponent->SendPosition(columns, Match.State == gsOpponentTurn);
+}
+
+void TGameSession::Undo() {
+  if (!MayUndo()) return;
+  const bool onePerUndo = Opponent->MovesByClick();
+  std::vector<TPlayedMove> undone;
+  TGameResult result = grNone;
+  for (;;) {
+    const TTakenBack t = Match.TakeBack();
+    if (!t.Accepted) break;
+    undone.push_back(t.Move);
+    if (t.Result != grNone) result = t.Result;
+    if (onePerUndo || t.Move.Side == TSide::Own) break;
+  }
+  sendPosition();
+  emit MovesTakenBack(undone, result);
+}
+
+void TGameSession::Redo() {
+  if (!MayRedo()) return;
+  // Against the computer the player's move and the reply that followed it,
+  // as they were; with two players, one move.
+  std::vector<TMoveOutcome> redone;
+  do {
+    const TMoveOutcome m = Match.Redo();
+    if (!m.Accepted) break;
+    redone.push_back(m);
+    if (Opponent->MovesByClick() || m.Side == TSide::Opponent || m.Result != grNone) break;
+  } while (!Match.Redoable().empty());
+  if (redone.empty()) return;
+  // The computer hears of the position (and thinks, when no reply was kept)
+  // before any box can hold the window up.
+  sendPosition();
+  const QPointer<TGameSession> alive(this);
+  for (const TMoveOutcome& m : redone) {
+    emit MoveMade(m);
+    if (!alive) return;
+  }
+  if (redone.back().Result != grNone) emit GameEnded(redone.back());
+}
+
 void TGameSession::OnOpponentNewGame() {
   Match.Start(TSide::Opponent);
   emit GameStarted(TSide::Opponent);
@@ -57,6 +133,7 @@ void TGameSession::OnOpponentName(const QString& name) {
 void TGameSession::StartLocalGame(std::unique_ptr<TOpponent> opponent, const QString& name) {
   Opponent = std::move(opponent);
   OpponentName = name;
+  lastFirst_.reset();
   Match.End();
   Match.ResetScore();
   emit OpponentChanged();

@@ -12,6 +12,8 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "game/match.h"
 #include "game/opponent.h"
@@ -39,6 +41,15 @@ class TGameSession : public QObject, public TOpponentEvents {
   void PressAt(int c, int r);
   // A game the player opens: the opponent is told, then the board is new.
   void StartNewGame();
+  // Who opens the games at this computer: `first` does, or, with `alternate`,
+  // whoever did not open the last one (the first game: `first`). Over the
+  // network the copy that starts a game moves first, as the wire has it.
+  void SetFirstMove(TSide first, bool alternate);
+  TSide FirstMove() const { return first_; }
+  bool Alternates() const { return alternate_; }
+  // A new game as Spel > Nieuw opens it: at this computer by the rule above,
+  // over the network as StartNewGame.
+  void StartNextGame();
   // Play at this computer against `opponent`, called `name`: no game yet, the score at zero.
   void StartLocalGame(std::unique_ptr<TOpponent> opponent, const QString& name);
   // Ends the game at this computer (its opponent is told): back to network
@@ -53,6 +64,16 @@ class TGameSession : public QObject, public TOpponentEvents {
   // Advice for the player's move, when the opponent gives it: reported only
   // while it is still the player's turn.
   void AskHint(TOpponent::HintFn report);
+
+  // Undo and redo, at this computer only: the wire has neither. Against the
+  // computer one undo takes back its reply and the player's move before it
+  // (a search under way is dropped first), so that it is the player's turn
+  // again, and a redo plays both again; with two players at this window, one
+  // move. Back to the empty board; redo until a new move is made.
+  bool MayUndo() const;
+  bool MayRedo() const;
+  void Undo();
+  void Redo();
 
   // What the opponent did, whoever the opponent is.
   void OnOpponentMove(int column) override;
@@ -76,8 +97,18 @@ class TGameSession : public QObject, public TOpponentEvents {
   // The opponent's name, as it is shown (one line, cut to a sensible length).
   void OpponentNamed(const QString& name);
   void OpponentLeft();
+  // Moves were taken back, the last made first; `result` is the result they
+  // had brought, now off the score (grNone: the game was still running).
+  void MovesTakenBack(const std::vector<TPlayedMove>& moves, TGameResult result);
 
  private:
   void moved(const TMoveOutcome& move);
+  // Tells the opponent the game as it stands after an undo or redo.
+  void sendPosition();
   NetworkOpponentFn networkOpponent_;
+  TSide first_ = TSide::Own;
+  bool alternate_ = false;
+  // Who opened the last game at this computer; nothing yet: none since the
+  // opponent came.
+  std::optional<TSide> lastFirst_;
 };

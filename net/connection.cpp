@@ -351,9 +351,13 @@ void TConnection::Listen(const QString& playerName) {
 
 void TConnection::ownNameFound(const TLookup& found) {
   if (State != csListening || (found.canonical.empty() && found.addresses.empty())) return;
+  // A host name that gives only loopback names no address a friend can use:
+  // an interface's address is shown instead.
+  std::vector<in_addr> addresses;
+  for (const sockaddr_storage& a : found.addresses)
+    if (a.ss_family == AF_INET) addresses.push_back(reinterpret_cast<const sockaddr_in*>(&a)->sin_addr);
   QString first;
-  if (const sockaddr_storage* a = preferred(found))
-    first = dotted(reinterpret_cast<const sockaddr_in*>(a)->sin_addr);
+  if (const auto shown = ReachableAddress(addresses, InterfaceAddresses())) first = dotted(*shown);
   const QString name = found.canonical.empty() ? hostName_ : QString::fromLocal8Bit(found.canonical.c_str());
   ListenStatus = Caption("TForm1", ":status.listening").arg(name, first, PortText);
   emit ListenStatusChanged();

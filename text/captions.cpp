@@ -39,6 +39,12 @@ const CatalogEntry kCatalog[] = {
     {"TForm1", ":about", nullptr, "&Overt..."},
     // A check item: pieces fall into place, or appear at once.
     {"TForm1", ":animation", nullptr, "&Animatie"},
+    // Undo and redo of moves at this computer; the keys are Ctrl+Z and Ctrl+Shift+Z.
+    {"TForm1", ":undo", nullptr, "&Zet terug"},
+    {"TForm1", ":redo", nullptr, "Zet &opnieuw"},
+    // A check item: the first move alternates between games at this computer.
+    {"TForm1", ":alternate", nullptr, "Om de &beurt beginnen"},
+    {"TForm1", ":statistics", nullptr, "&Statistieken..."},
 
     // Status bar: %1 address, %2 port, %3 the game's state.
     {"TForm1", ":status.notconnected", nullptr, "Status: Niet verbonden"},
@@ -49,6 +55,8 @@ const CatalogEntry kCatalog[] = {
     {"TForm1", ":title.computer", nullptr, "Spel tegen de computer (niveau %1)"},
     {"TForm1", ":title.twoplayers", nullptr, "Twee spelers op deze computer"},
     {"TForm1", ":computername", nullptr, "Computer"},
+    // The second player at this computer when they give no name.
+    {"TForm1", ":player2", nullptr, "Speler 2"},
     // %1 host name, %2 its first address, %3 port.
     {"TForm1", ":status.listening", nullptr, "Status: Zoeken naar een connectie: %1 (%2) op port %3"},
     {"TForm1", ":game.none", nullptr, "Geen spel"},
@@ -87,6 +95,8 @@ const CatalogEntry kCatalog[] = {
     {"TForm1", ":ask.disconnect", nullptr, "De verbinding met je tegenstander verbreken?"},
     {"TForm1", ":lost", nullptr, "Je hebt verloren"},
     {"TForm1", ":ask.stopgame", nullptr, "Weet je zeker dat je wilt stoppen met het huidige spel?"},
+    // Closing the window or Spel > Stoppen while a game runs.
+    {"TForm1", ":ask.quit", nullptr, "Er is een spel bezig. Wil je toch stoppen?"},
     {"TForm1", ":err.noport", nullptr, "Geen port opgegeven"},
     {"TForm1", ":err.noaddress", nullptr, "geen adres opgegeven"},
     {"TForm1", ":err.nohost", nullptr, "Kan host niet vinden"},
@@ -128,6 +138,9 @@ const CatalogEntry kCatalog[] = {
     {"TForm1", ":say.opponentmove", nullptr, "%1: kolom %2, rij %3"},
     {"TForm1", ":say.draw", nullptr, "Gelijkspel"},
     {"TForm1", ":say.newgame", nullptr, "Nieuw spel"},
+    // After an undo: one move, or %1 moves, taken back.
+    {"TForm1", ":say.undo1", nullptr, "Zet teruggenomen"},
+    {"TForm1", ":say.undo", nullptr, "%1 zetten teruggenomen"},
 
     {"TForm2", ":connect", nullptr, "Verbinden..."},
     // "Addres:" and "Post:" (below) are deliberate: the dialogs have always read so.

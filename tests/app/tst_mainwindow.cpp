@@ -1,10 +1,13 @@
 // Start-up, menus, the status bar, the chat input and the board's look.
 #include <QtTest>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 
 #include "controls/floatingpanel.h"
 #include "app/tform4.h"
+#include "game/boardaccess.h"
+#include "peer.h"
 #include "forms.h"
 #include "platform/msgbox.h"
 #include "platform/vclalign.h"
@@ -58,10 +61,15 @@ class TestMainWindow : public QObject {
       texts << top->text();
       for (QAction* a : top->menu()->actions()) texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
     }
-    QCOMPARE(texts, (QStringList{"&Spel", "&Nieuw", "Tegen de &computer...", "T&wee spelers op deze computer", "T&ip",
-                                 "&Animatie", "-", "S&toppen", "&Verbinding", "&Verbinden...",
+    QCOMPARE(texts, (QStringList{"&Spel", "&Nieuw", "&Zet terug", "Zet &opnieuw", "Tegen de &computer...",
+                                 "T&wee spelers op deze computer", "Om de &beurt beginnen", "T&ip", "&Animatie",
+                                 "&Statistieken...", "-", "S&toppen", "&Verbinding", "&Verbinden...",
                                  "&Verbinding verbreken", "&Zoeken...", "&Stop met zoeken", "&Help", "&Overt..."}));
-    for (QAction* a : f->findChildren<QAction*>()) QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->text()));
+    // Undo and redo have the keys every desktop program gives them; nothing else has a shortcut.
+    QCOMPARE(f->Undo1->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
+    QCOMPARE(f->Redo1->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
+    for (QAction* a : f->findChildren<QAction*>())
+      if (a != f->Undo1 && a != f->Redo1) QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->text()));
     QCOMPARE(f->windowTitle(), QStringLiteral("Vierkolom"));
   }
 
@@ -151,6 +159,106 @@ class TestMainWindow : public QObject {
     QFETCH(bool, scoreKept);
     QCOMPARE(f->PlayerWins, scoreKept ? 2 : 0);
     QCOMPARE(f->OpponentWins, scoreKept ? 1 : 0);
+  }
+
+  // The window opens with the keys on the board: a digit plays at once.
+  void aDigitPlaysFromTheStart() {
+    ModalAnswerer modal;
+    auto f = MakeForm(modal);
+    QApplication::setActiveWindow(f.get());
+    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    QCOMPARE(QApplication::focusWidget(), f->PaintBox1);
+    QVERIFY(!f->BoardAccess->MarkerShown());  // the board at rest looks as it always did
+    StartTwoPlayers(*f, QStringLiteral("Bob"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_4);
+    QCOMPARE(f->Board.at(4, 1), cellOwn);
+  }
+
+  // The player's own name and the second player's are asked with the text
+  // selected, and each is kept for its own prompt the next time; an empty
+  // second name becomes "Speler 2".
+  void theTwoNamesAreKeptApart_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("secondName");
+    QTest::newRow("a name") << "Bob" << "Bob";
+    QTest::newRow("empty") << "" << "Speler 2";
+    QTest::newRow("blanks") << "   " << "Speler 2";
+  }
+  void theTwoNamesAreKeptApart() {
+    QFETCH(QString, typed);
+    ForgetSettings();
+    ModalAnswerer modal;
+    QStringList proposed;
+    const auto answer = [&proposed](const QString& name) {
+      return [&proposed, name](QWidget* w) {
+        auto* p = qobject_cast<TForm4*>(w);
+        QVERIFY(p);
+        proposed << p->Edit1->text() + (p->Edit1->selectedText() == p->Edit1->text() ? " (selected)" : "");
+        p->Edit1->setText(name);
+        p->accept();
+      };
+    };
+    modal.Then(answer(QStringLiteral("Anna")));
+    {
+      TForm1 f;
+      modal.Then(answer(typed));
+      f.TwoPlayers1->trigger();
+      QVERIFY(modal.Idle());
+      QCOMPARE(f.PlayerName, QStringLiteral("Anna"));
+      QFETCH(QString, secondName);
+      QCOMPARE(f.OpponentName, secondName);
+      QCOMPARE(StatusText(f, 1), QStringLiteral("Anna 0 - %1 0").arg(secondName));
+    }
+    modal.Then(answer(QStringLiteral("Anna")));
+    TForm1 again;
+    modal.Then(answer(QStringLiteral("Bob")));
+    again.TwoPlayers1->trigger();
+    QVERIFY(modal.Idle());
+    const QString second = typed.isEmpty() ? QStringLiteral("Speler 2") : typed;
+    QCOMPARE(proposed, (QStringList{"Speler (selected)", "Speler 2 (selected)", "Anna (selected)",
+                                    second + " (selected)"}));
+  }
+
+  void theOwnNameIsCutLikeTheOther() {
+    ModalAnswerer modal;
+    auto f = MakeForm(modal, QString(10000, QLatin1Char('a')));
+    QCOMPARE(f->PlayerName, QString(256, QLatin1Char('a')) + QChar(0x2026));
+  }
+
+  // Closing or Spel > Stoppen while a game runs asks first; No keeps the game.
+  void closingDuringAGameAsks_data() {
+    QTest::addColumn<bool>("byMenu");
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::newRow("close box, no") << false << QMessageBox::No;
+    QTest::newRow("close box, yes") << false << QMessageBox::Yes;
+    QTest::newRow("Stoppen, no") << true << QMessageBox::No;
+    QTest::newRow("Stoppen, yes") << true << QMessageBox::Yes;
+  }
+  void closingDuringAGameAsks() {
+    QFETCH(bool, byMenu);
+    QFETCH(QMessageBox::StandardButton, answer);
+    ModalAnswerer modal;
+    auto f = MakeForm(modal);
+    StartTwoPlayers(*f, QStringLiteral("Bob"));
+    modal.Then(ModalAnswerer::Button(answer));
+    if (byMenu) f->Exit1->trigger();
+    else f->close();
+    QVERIFY(modal.Idle());
+    QCOMPARE(modal.Seen, QStringList{"Vierkolom | Er is een spel bezig. Wil je toch stoppen?"});
+    QCOMPARE(f->isVisible(), answer == QMessageBox::No);
+    QCOMPARE(f->GameState, gsOwnTurn);
+  }
+
+  // The smallest window still shows the whole board and the chat input.
+  void minimumSize() {
+    ModalAnswerer modal;
+    auto f = MakeForm(modal);
+    f->resize(100, 100);
+    QTRY_VERIFY(f->width() >= TForm1::MinimumClientWidth);
+    QVERIFY(f->PaintBox1->width() >= 7 * 25);
+    QVERIFY(f->PaintBox1->height() >= 6 * 25);
+    QVERIFY(f->Memo1->height() >= f->Memo1->fontMetrics().height());
+    QVERIFY(f->Memo2->height() > 0);
   }
 
   void chatInput_data() {

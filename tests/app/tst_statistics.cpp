@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "app/captions.h"
+#include "text/captions.h"
 #include "app/statistics.h"
 #include "app/tform8.h"
 #include "forms.h"

@@ -345,7 +345,7 @@ def languages(binary, out_dir):
         for p, picture in ((anna, "window-en.png"), (bob, "window-nl.png")):
             x0, y0, w, h = p.main.geometry()
             image.crop(x0, y0, w, h).save(Path(out_dir) / picture, s.display.env)
-        bob.quit()
+        bob.quit(game_running=True)
         anna.main.keys("alt+g", "x")  # Game, Exit
         if anna.proc.wait(15) != 0:
             raise Failure("Anna's English copy did not end cleanly by Game, Exit")

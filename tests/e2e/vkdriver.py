@@ -558,9 +558,12 @@ class Player:
         # While connected, Verbinding verbreken is the first entry that is enabled.
         self.main.keys("alt+v", "Return")
 
-    def quit(self, timeout=15.0):
-        """Spel, Stoppen; the copy must end by itself, and cleanly."""
+    def quit(self, timeout=15.0, game_running=False):
+        """Spel, Stoppen; the copy must end by itself, and cleanly. During a
+        game the copy asks first: Return gives its default answer, yes."""
         self.main.keys("alt+s", "t")
+        if game_running:
+            self.window("Vierkolom").keys("Return")
         try:
             status = self.proc.wait(timeout)
         except subprocess.TimeoutExpired:

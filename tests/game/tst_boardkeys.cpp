@@ -156,6 +156,7 @@ class TestBoardKeys : public QObject {
     auto f = MakeForm(modal);
     QApplication::setActiveWindow(f.get());
     QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    f->Memo1->setFocus();
     QVERIFY(f->Memo1->hasFocus());
     // A click on column 2, outside any game: no move, but the keys.
     QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, QPoint(86, 321));
@@ -173,7 +174,9 @@ class TestBoardKeys : public QObject {
     auto f = MakeForm(modal);
     QApplication::setActiveWindow(f.get());
     QVERIFY(QTest::qWaitForWindowActive(f.get()));
-    QCOMPARE(QApplication::focusWidget(), f->Memo1);
+    // The window opens with the keys on the board; from the chat input:
+    QCOMPARE(QApplication::focusWidget(), f->PaintBox1);
+    f->Memo1->setFocus();
     QList<QWidget*> seen;
     for (int i = 0; i < 4; ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

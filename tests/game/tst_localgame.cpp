@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "game/computeropponent.h"
+#include "app/settings.h"
 #include "app/tform5.h"
 #include "app/tform7.h"
 #include "engine/book.h"
@@ -44,10 +45,7 @@ void startComputerGame(TForm1& f, ModalAnswerer& modal, int level, bool computer
 // Anna's window, with Bob as the second player at it.
 std::unique_ptr<TForm1> twoPlayers(ModalAnswerer& modal) {
   auto f = MakeForm(modal, QStringLiteral("Anna"));
-  const auto prompt = TForm1::NamePrompt;
-  TForm1::NamePrompt = [](QWidget*) { return QStringLiteral("Bob"); };
-  f->TwoPlayers1->trigger();
-  TForm1::NamePrompt = prompt;
+  StartTwoPlayers(*f, QStringLiteral("Bob"));
   return f;
 }
 
@@ -171,6 +169,41 @@ class TestLocalGame : public QObject {
     click(*f, 3);
     f.reset();  // the window closes while the computer is to move
     QTest::qWait(400);
+    QCOMPARE(modal.Unexpected(), 0);
+  }
+
+  // "De computer begins" holds for every New and is proposed the next time;
+  // with "Om de beurt beginnen" (remembered) the next game is the player's to open.
+  void newAfterTheComputerBegins() {
+    ModalAnswerer modal;
+    auto f = MakeForm(modal);
+    startComputerGame(*f, modal, 1, true);
+    QTRY_COMPARE(f->GameState, gsOwnTurn);
+    click(*f, 4);
+    QTRY_COMPARE(f->GameState, gsOwnTurn);
+    modal.Then(ModalAnswerer::Button(QMessageBox::Yes));
+    f->New1->trigger();
+    QVERIFY(modal.Idle());
+    QTRY_COMPARE(f->GameState, gsOwnTurn);
+    QCOMPARE(pieces(f->Board, cellOpponent), 1);
+    QCOMPARE(pieces(f->Board, cellOwn), 0);
+
+    f->Alternate1->trigger();
+    QVERIFY(Settings::AlternateFirstMove());
+    modal.Then(ModalAnswerer::Button(QMessageBox::Yes));
+    f->New1->trigger();
+    QVERIFY(modal.Idle());
+    QCOMPARE(f->GameState, gsOwnTurn);
+    QCOMPARE(pieces(f->Board, cellOpponent), 0);
+
+    bool proposed = false;
+    modal.ThenFor<TForm7>([&proposed](QWidget* w) {
+      proposed = qobject_cast<TForm7*>(w)->RadioButton2->isChecked();
+      qobject_cast<QDialog*>(w)->reject();
+    });
+    f->Computer1->trigger();
+    QVERIFY(modal.Idle());
+    QVERIFY(proposed);
     QCOMPARE(modal.Unexpected(), 0);
   }
 

@@ -27,6 +27,11 @@ class FakeOpponent : public TOpponent {
   int Level() const override { return level_; }
   bool GivesHints() const override { return level_ != 0; }
   void AskHint(HintFn report) override { hint = std::move(report); }
+  void SendPosition(const std::vector<int>& columns, bool yourMove) override {
+    QString digits;
+    for (int c : columns) digits += QString::number(c);
+    log_ << QStringLiteral("> position %1%2").arg(digits, yourMove ? QStringLiteral(", your move") : QString());
+  }
   HintFn hint;
 
  private:
@@ -63,6 +68,9 @@ struct Fixture {
     QObject::connect(&session, &TGameSession::ChatReceived, [this](const QString& l) { log << QStringLiteral("chat ") + l; });
     QObject::connect(&session, &TGameSession::OpponentNamed, [this](const QString& n) { log << QStringLiteral("named ") + n; });
     QObject::connect(&session, &TGameSession::OpponentLeft, [this] { log << QStringLiteral("left"); });
+    QObject::connect(&session, &TGameSession::MovesTakenBack, [this](const std::vector<TPlayedMove>& m, TGameResult r) {
+      log << QStringLiteral("taken back %1, %2").arg(m.size()).arg(resultName(r));
+    });
   }
   // Pieces of `cell` in the lowest `n` cells of column c.
   void fill(int c, int n, int32_t cell) {
@@ -78,6 +86,18 @@ Q_DECLARE_METATYPE(Step)
 
 class TestSession : public QObject {
   Q_OBJECT
+
+  // The row's setup and call, then what every table names: what happened,
+  // the state and the player's wins.
+  void runRow(Fixture& f) {
+    QFETCH(Step, setup);
+    QFETCH(Step, call);
+    setup(f);
+    call(f);
+    QTEST(f.log, "happened");
+    QTEST(int(f.session.Match.State), "stateAfter");
+    QTEST(int(f.session.Match.OwnWins), "ownWins");
+  }
 
  private slots:
   void calls_data() {
@@ -201,15 +221,144 @@ class TestSession : public QObject {
         << QStringList{"> name Anna", "> chat Anna: hoi", "> quit"} << int(gsNoGame) << 0 << 0;
   }
   void calls() {
-    QFETCH(Step, setup);
-    QFETCH(Step, call);
     Fixture f;
-    setup(f);
-    call(f);
-    QTEST(f.log, "happened");
-    QTEST(int(f.session.Match.State), "stateAfter");
-    QTEST(int(f.session.Match.OwnWins), "ownWins");
+    runRow(f);
+    if (QTest::currentTestFailed()) return;
     QTEST(int(f.session.Match.OpponentWins), "opponentWins");
+  }
+
+  void undoAndRedo_data() {
+    QTest::addColumn<Step>("setup");
+    QTest::addColumn<Step>("call");
+    QTest::addColumn<QStringList>("happened");
+    QTest::addColumn<int>("stateAfter");
+    QTest::addColumn<int>("ownWins");
+    QTest::addColumn<int>("pieces");
+
+    const auto against = [](bool byClick, int level, TSide first) {
+      return [=](Fixture& f) {
+        f.session.StartLocalGame(std::make_unique<FakeOpponent>(f.log, byClick, level), QStringLiteral("X"));
+        f.session.Match.Start(first);
+      };
+    };
+    const auto computer = against(false, 7, TSide::Own);
+    const auto twoPlayers = against(true, 0, TSide::Own);
+    const auto network = [](Fixture& f) { f.session.Match.Start(TSide::Own); };
+    // The setup, some moves (negative: the opponent's column), and a clean log.
+    const auto after = [](std::function<void(Fixture&)> start, QList<int> moves, Step more = {}) {
+      return Step([=](Fixture& f) {
+        start(f);
+        for (int m : moves) {
+          int r = 1;
+          while (m > 0 && f.session.Match.Board.at(m, r) != cellEmpty) ++r;
+          m > 0 ? f.session.PressAt(m, r) : f.session.OnOpponentMove(-m);
+        }
+        if (more) more(f);
+        f.log.clear();
+      });
+    };
+    const Step undo = [](Fixture& f) { f.session.Undo(); };
+    const Step redo = [](Fixture& f) { f.session.Redo(); };
+    const Step undoTwice = [](Fixture& f) {
+      f.session.Undo();
+      f.session.Undo();
+    };
+    const Step undone = [](Fixture& f) { f.session.Undo(); };
+    const Step ownWin = [](Fixture& f) {
+      f.fill(1, 3, cellOwn);
+      f.session.PlayAt(1, 4);
+    };
+
+    QTest::newRow("two players: one move")
+        << after(twoPlayers, {4, 4}) << undo << QStringList{"> position 4, your move", "taken back 1, none"}
+        << int(gsOpponentTurn) << 0 << 1;
+    QTest::newRow("two players: back to the empty board, and no further")
+        << after(twoPlayers, {4, 5}) << Step([](Fixture& f) {
+             for (int i = 0; i < 3; ++i) f.session.Undo();
+           })
+        << QStringList{"> position 4, your move", "taken back 1, none", "> position ", "taken back 1, none"}
+        << int(gsOwnTurn) << 0 << 0;
+    QTest::newRow("computer: its reply and the player's move before it")
+        << after(computer, {4, -3}) << undo << QStringList{"> position ", "taken back 2, none"} << int(gsOwnTurn) << 0
+        << 0;
+    QTest::newRow("computer still to reply: the player's move, the search dropped")
+        << after(computer, {4}) << undo << QStringList{"> position ", "taken back 1, none"} << int(gsOwnTurn) << 0 << 0;
+    QTest::newRow("computer opened: its first move stays")
+        << after(against(false, 7, TSide::Opponent), {-4, 3, -4}) << undoTwice
+        << QStringList{"> position 4", "taken back 2, none"} << int(gsOwnTurn) << 0 << 1;
+    QTest::newRow("a won game reopens, its win off the score")
+        << after(computer, {}, ownWin) << undo << QStringList{"> position ", "taken back 1, won"} << int(gsOwnTurn) << 0
+        << 3;
+    QTest::newRow("redo: the player's move and the reply, the computer told, not asked")
+        << after(computer, {4, -3}, undone) << redo
+        << QStringList{"> position 43", "moved own 4 1 none", "moved opponent 3 1 none"} << int(gsOwnTurn) << 0 << 2;
+    QTest::newRow("redo of the player's move alone: the computer answers it")
+        << after(computer, {4}, undone) << redo << QStringList{"> position 4, your move", "moved own 4 1 none"}
+        << int(gsOpponentTurn) << 0 << 1;
+    QTest::newRow("redo of a win: the result again")
+        << after(computer, {}, [=](Fixture& f) {
+             ownWin(f);
+             f.session.Undo();
+           })
+        << redo << QStringList{"> position 1", "moved own 1 4 won", "ended won, 1 line(s)"} << int(gsStopped) << 1 << 4;
+    QTest::newRow("a new move forgets what was taken back")
+        << after(twoPlayers, {4, 4}, undone) << Step([](Fixture& f) {
+             f.session.OnOpponentMove(5);
+             f.session.Redo();
+           })
+        << QStringList{"moved opponent 5 1 none"} << int(gsOwnTurn) << 0 << 2;
+    QTest::newRow("over the network: nothing at all")
+        << after(network, {4, -3}) << Step([](Fixture& f) {
+             f.session.Undo();
+             f.session.Redo();
+           })
+        << QStringList{} << int(gsOwnTurn) << 0 << 2;
+  }
+  void undoAndRedo() {
+    Fixture f;
+    runRow(f);
+    if (QTest::currentTestFailed()) return;
+    int pieces = 0;
+    for (int c = 1; c <= 7; ++c)
+      for (int r = 1; r <= 6; ++r) pieces += f.session.Match.Board.at(c, r) != cellEmpty;
+    QTEST(pieces, "pieces");
+  }
+
+  // Who opens each game that New starts: at this computer as chosen (or in
+  // turn), over the network always the side that starts it.
+  void whoBegins_data() {
+    QTest::addColumn<bool>("byClick");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("opponentFirst");
+    QTest::addColumn<bool>("alternate");
+    QTest::addColumn<QString>("firsts");  // o: own, x: opponent, for three games
+    QTest::newRow("computer begins, every game") << false << 5 << true << false << "xxx";
+    QTest::newRow("player begins, every game") << false << 5 << false << false << "ooo";
+    QTest::newRow("computer begins, then in turn") << false << 5 << true << true << "xox";
+    QTest::newRow("two players in turn") << true << 0 << false << true << "oxo";
+    QTest::newRow("network: the wire's rule") << false << 0 << true << true << "ooo";
+  }
+  void whoBegins() {
+    QFETCH(bool, byClick);
+    QFETCH(int, level);
+    QFETCH(bool, opponentFirst);
+    QFETCH(bool, alternate);
+    Fixture f;
+    if (byClick || level)
+      f.session.StartLocalGame(std::make_unique<FakeOpponent>(f.log, byClick, level), QStringLiteral("X"));
+    f.session.SetFirstMove(opponentFirst ? TSide::Opponent : TSide::Own, alternate);
+    QString firsts;
+    for (int game = 0; game < 3; ++game) {
+      f.log.clear();
+      f.session.StartNextGame();
+      const bool opponent = f.session.Match.State == gsOpponentTurn;
+      firsts += opponent ? 'x' : 'o';
+      // The opponent hears of the game first; a computer that opens is asked for its move.
+      const QStringList expected = opponent ? QStringList{"> new game", "> position , your move", "started, opponent first"}
+                                            : QStringList{"> new game", "started, own first"};
+      QCOMPARE(f.log, expected);
+    }
+    QTEST(firsts, "firsts");
   }
 
   // The end of a local game brings back the network's opponent.

@@ -8,9 +8,11 @@
 #include <cstring>
 
 #include <QtTest>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 
 #include "app/tform5.h"
+#include "net/address.h"
 #include "net/socketerrortext.h"
 #include "pair.h"
 #include "peer.h"
@@ -124,13 +126,14 @@ class TestConnection : public QObject {
     char host[256] = {};
     ::gethostname(host, sizeof host - 1);
     if (const hostent* entry = ::gethostbyname(host)) {
-      // The host's official name, its first address in brackets, and the port
-      // as typed, once the look-up is done.
+      // The host's official name, an address of it another computer can
+      // reach in brackets, and the port as typed, once the look-up is done.
       QVERIFY(entry->h_addr_list[0]);
-      in_addr first{};
-      std::memcpy(&first, entry->h_addr_list[0], sizeof first);
+      std::vector<in_addr> addresses;
+      for (char** a = entry->h_addr_list; *a; ++a) addresses.push_back(*reinterpret_cast<in_addr*>(*a));
+      const in_addr shown = *ReachableAddress(addresses, InterfaceAddresses());
       QTRY_COMPARE(StatusText(*p.listener), QStringLiteral("Status: Zoeken naar een connectie: %1 (%2) op port 0")
-                         .arg(QString::fromLocal8Bit(entry->h_name), QString::fromLatin1(::inet_ntoa(first))));
+                         .arg(QString::fromLocal8Bit(entry->h_name), QString::fromLatin1(::inet_ntoa(shown))));
     } else {
       QCOMPARE(StatusText(*p.listener), QString());  // a machine that cannot look its own name up listens all the same
     }
@@ -144,6 +147,54 @@ class TestConnection : public QObject {
     QCOMPARE(p.connector->AddressText, QStringLiteral("127.0.0.1"));  // the short form comes back normal
     QTRY_COMPARE(p.connector->ConnState, csConnected);
     QTRY_COMPARE(p.listener->ConnState, csConnected);
+  }
+
+  // The address the listen status names: never loopback when the host has another.
+  void reachableAddress_data() {
+    QTest::addColumn<QStringList>("host");
+    QTest::addColumn<QStringList>("interfaces");
+    QTest::addColumn<QString>("shown");
+    const QStringList interfaces{"127.0.0.1", "192.168.1.20", "10.0.0.5"};
+    QTest::newRow("the host's own address") << QStringList{"192.168.1.7"} << interfaces << "192.168.1.7";
+    QTest::newRow("loopback first, then the host's") << QStringList{"127.0.1.1", "192.168.1.7"} << interfaces
+                                                     << "192.168.1.7";
+    QTest::newRow("only loopback: the first interface that is not")
+        << QStringList{"127.0.1.1"} << interfaces << "192.168.1.20";
+    QTest::newRow("only loopback anywhere") << QStringList{"127.0.1.1"} << QStringList{"127.0.0.1"} << "127.0.1.1";
+    QTest::newRow("no interfaces known") << QStringList{"127.0.0.1"} << QStringList{} << "127.0.0.1";
+    QTest::newRow("the name gives nothing") << QStringList{} << interfaces << "";
+  }
+  void reachableAddress() {
+    QFETCH(QStringList, host);
+    QFETCH(QStringList, interfaces);
+    const auto addresses = [](const QStringList& texts) {
+      std::vector<in_addr> out;
+      for (const QString& t : texts) out.push_back(in_addr{::inet_addr(qPrintable(t))});
+      return out;
+    };
+    const auto shown = ReachableAddress(addresses(host), addresses(interfaces));
+    QTEST(shown ? QString::fromLatin1(::inet_ntoa(*shown)) : QString(), "shown");
+  }
+
+  // As soon as the other copy's name is in, the score panel names it.
+  void theScoreNamesTheOpponentAtOnce() {
+    Pair p;
+    QVERIFY(p.Connect());
+    QCOMPARE(StatusText(*p.connector, 1), QStringLiteral("Bob 0 - Anna 0"));
+    QCOMPARE(StatusText(*p.listener, 1), QStringLiteral("Anna 0 - Bob 0"));
+  }
+
+  // Quitting in the middle of a game: asked first, then the other copy hears
+  // it before the connection goes, and says so in its log.
+  void quitMidGameTellsTheOtherCopy() {
+    Pair p;
+    QVERIFY(p.Connect());
+    p.modal.Then(ModalAnswerer::Button(QMessageBox::Yes));
+    p.connector->close();
+    QVERIFY(p.modal.Idle());
+    QVERIFY(!p.connector->isVisible());
+    QTRY_COMPARE(NewestLogLine(*p.listener), QStringLiteral(":: Bob heeft opgehouden"));
+    QTRY_COMPARE(p.listener->ConnState, csNotConnected);
   }
 
   void secondPeerIsRefused() {

@@ -21,3 +21,12 @@ inline std::unique_ptr<TForm1> MakeForm(ModalAnswerer&, const QString& name = QS
   form->show();
   return form;
 }
+
+// Two players at the window from now on, the second one named `second`
+// without the prompt (which has tests of its own).
+inline void StartTwoPlayers(TForm1& f, const QString& second) {
+  const auto prompt = TForm1::SecondNamePrompt;
+  TForm1::SecondNamePrompt = [second](QWidget*) { return second; };
+  f.TwoPlayers1->trigger();
+  TForm1::SecondNamePrompt = prompt;
+}
