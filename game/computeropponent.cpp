@@ -26,14 +26,26 @@ TComputerOpponent::TComputerOpponent(TOpponentEvents& events, int level, uint64_
       gameSeed_(seed ? seed : freshSeed()),
       solver_(std::make_unique<vk::engine::Solver>()) {}
 
-TComputerOpponent::~TComputerOpponent() { Cancel(); }
+TComputerOpponent::~TComputerOpponent() {
+  Cancel();
+  joinStopped();
+}
 
 void TComputerOpponent::Cancel() {
   ++generation_;
   if (stop_) stop_->store(true);
-  // The search looks at the flag between nodes, so this returns at once.
-  if (worker_.joinable()) worker_.join();
   stop_.reset();
+  // The search sees the flag between nodes and ends soon, but not always
+  // within a frame: it is joined before the solver is used again rather than
+  // here, so that an undo or a new game never waits for it.
+  if (worker_.joinable()) {
+    joinStopped();
+    stopped_ = std::move(worker_);
+  }
+}
+
+void TComputerOpponent::joinStopped() {
+  if (stopped_.joinable()) stopped_.join();
 }
 
 void TComputerOpponent::SendNewGame() {
@@ -57,6 +69,8 @@ void TComputerOpponent::SendPosition(const std::vector<int>& columns, bool yourM
 
 void TComputerOpponent::start(std::function<void(const std::atomic<bool>* stop)> work) {
   Cancel();
+  // The solver is one: the search told to stop must have let go of it.
+  joinStopped();
   stop_ = std::make_shared<std::atomic<bool>>(false);
   worker_ = std::thread([work = std::move(work), stop = stop_] { work(stop.get()); });
 }

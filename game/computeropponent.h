@@ -64,6 +64,9 @@ class TComputerOpponent : public QObject, public TOpponent {
   std::string moves_;  // the game so far, columns 1..7 as digits
   std::unique_ptr<vk::engine::Solver> solver_;
   std::thread worker_;
+  // A search told to stop that may still be finishing; joined before the next starts.
+  std::thread stopped_;
+  void joinStopped();
   std::shared_ptr<std::atomic<bool>> stop_;
   // Bumped by every cancel: an answer from an older search is dropped.
   uint64_t generation_ = 0;
