@@ -95,6 +95,8 @@ std::optional<int> readCommandLine(int argc, char* argv[]) {
 int main(int argc, char* argv[]) {
   if (const std::optional<int> exitCode = readCommandLine(argc, argv)) return *exitCode;
   QApplication app(argc, argv);
+  // Again, now that Qt's own texts (Ja/Nee) can follow the language chosen above.
+  SetLanguage(CurrentLanguage());
   QApplication::setApplicationName(QStringLiteral("vierkolom"));
   QApplication::setWindowIcon(ProgramIcon());
   QGuiApplication::setDesktopFileName(QStringLiteral("nl.vierkolom.Vierkolom"));
