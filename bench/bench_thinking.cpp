@@ -6,13 +6,13 @@
 //   bench_thinking [moves ...]     positions as column digits; the computer is to move
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "game/computeropponent.h"
+#include "loopprobe.h"
 
 namespace {
 
@@ -24,32 +24,6 @@ struct Events : TOpponentEvents {
   void OnOpponentChat(const QString&) override {}
   void OnOpponentName(const QString&) override {}
 };
-
-struct Probe {
-  qint64 longestGapUs = 0;
-  qint64 ticks = 0;
-};
-
-// Runs the event loop with the 1 ms probe until done() or limitMs.
-template <typename Done>
-Probe probe(Done done, qint64 limitMs) {
-  Probe p;
-  QElapsedTimer clock;
-  clock.start();
-  qint64 last = clock.nsecsElapsed();
-  QTimer tick;
-  tick.setTimerType(Qt::PreciseTimer);
-  tick.setInterval(1);
-  QObject::connect(&tick, &QTimer::timeout, [&] {
-    const qint64 now = clock.nsecsElapsed();
-    p.longestGapUs = std::max(p.longestGapUs, (now - last) / 1000);
-    last = now;
-    ++p.ticks;
-  });
-  tick.start();
-  while (!done() && clock.elapsed() < limitMs) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-  return p;
-}
 
 }  // namespace
 
@@ -63,13 +37,13 @@ int main(int argc, char** argv) {
   TComputerOpponent::NaturalPauseMs = 0;
   std::printf("%-12s %10s %14s %14s %14s\n", "position", "search ms", "rest gap ms", "search gap ms", "ticks/s");
   for (const std::string& moves : positions) {
-    const Probe rest = probe([] { return false; }, 1000);
+    const LoopProbe rest = ProbeLoop([] { return false; }, 1000);
     Events events;
     TComputerOpponent computer(events, 7, 1);
     for (char c : moves) computer.SendMove(c - '0');
     QElapsedTimer search;
     search.start();
-    const Probe busy = probe([&] { return events.moved; }, 120000);
+    const LoopProbe busy = ProbeLoop([&] { return events.moved; }, 120000);
     const qint64 ms = search.elapsed();
     std::printf("%-12s %10lld %14.2f %14.2f %14.0f\n", moves.c_str(), static_cast<long long>(ms),
                 rest.longestGapUs / 1000.0, busy.longestGapUs / 1000.0, busy.ticks * 1000.0 / std::max<qint64>(ms, 1));

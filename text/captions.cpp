@@ -91,6 +91,33 @@ const CatalogEntry kCatalog[] = {
     {"TForm1", ":hint.losssome", nullptr, "verlies"},
     // An opening the computer cannot see through yet: the column is its best guess.
     {"TForm1", ":hint.unclear", nullptr, "nog niet te overzien"},
+    // The analysis board, the review of a game, positions in and out.
+    {"TForm1", ":analysis", nullptr, "&Analyse"},
+    {"TForm1", ":review", nullptr, "&Partij bekijken..."},
+    {"TForm1", ":copyposition", nullptr, "&Kopieer stelling"},
+    {"TForm1", ":pasteposition", nullptr, "P&lak stelling"},
+    {"TForm1", ":analysis.tip", nullptr,
+     "Wat elke kolom waard is voor wie aan zet is: winst of verlies na zoveel eigen zetten, of remise"},
+    // Under a column: %1 the own moves until four is made, this one included.
+    {"TForm1", ":analysis.win", nullptr, "winst %1"},
+    // %1 the own moves, this one included, before the other side makes four.
+    {"TForm1", ":analysis.loss", nullptr, "verlies %1"},
+    {"TForm1", ":analysis.draw", nullptr, "remise"},
+    // Beyond the time the board allows: the outcome without its number of moves.
+    {"TForm1", ":analysis.winsome", nullptr, "winst"},
+    {"TForm1", ":analysis.losssome", nullptr, "verlies"},
+    {"TForm1", ":analysis.pending", nullptr, "…"},
+    {"TForm1", ":analysis.unknown", nullptr, "?"},
+    // A pasted text that is no position: %1 the reason.
+    {"TForm1", ":paste.invalid", nullptr,
+     "Dit is geen stelling: %1.\n\nEen stelling is de reeks kolommen (1 tot en met 7) waarin vanaf het lege bord "
+     "is gespeeld, bijvoorbeeld 4453."},
+    {"TForm1", ":paste.empty", nullptr, "het klembord bevat geen tekst"},
+    // %1 the number of the move, %2 the character.
+    {"TForm1", ":paste.notacolumn", nullptr, "zet %1 ('%2') is geen kolom 1-7"},
+    {"TForm1", ":paste.gamewon", nullptr, "zet %1 ('%2') komt na de winst: het spel was al uit"},
+    {"TForm1", ":paste.columnfull", nullptr, "zet %1 ('%2'): kolom %2 is vol"},
+    {"TForm1", ":paste.over", nullptr, "het spel is al uit: er is geen zet meer te spelen"},
     {"TForm1", ":ask.endlocal", nullptr, "Het spel op deze computer stoppen?"},
     {"TForm1", ":ask.disconnect", nullptr, "De verbinding met je tegenstander verbreken?"},
     {"TForm1", ":lost", nullptr, "Je hebt verloren"},
@@ -209,6 +236,31 @@ const CatalogEntry kCatalog[] = {
     {"TForm8", ":reset", nullptr, "&Wissen"},
     {"TForm8", ":close", nullptr, "Sluiten"},
     {"TForm8", ":ask.reset", nullptr, "Alle statistieken wissen?"},
+
+    // The review of a game.
+    {"TForm9", ":title", nullptr, "Partij bekijken"},
+    {"TForm9", ":moves", nullptr, "&Zetten:"},
+    {"TForm9", ":start", nullptr, "Beginstelling"},
+    // %1 the number of the move, %2 who played it, %3 the column.
+    {"TForm9", ":move", nullptr, "%1. %2: kolom %3"},
+    {"TForm9", ":first", nullptr, "&Begin"},
+    {"TForm9", ":back", nullptr, "&Terug"},
+    {"TForm9", ":forward", nullptr, "&Verder"},
+    {"TForm9", ":last", nullptr, "&Einde"},
+    {"TForm9", ":close", nullptr, "Sluiten"},
+    // %1 the number of moves in the game.
+    {"TForm9", ":atstart", nullptr, "Beginstelling (%1 zetten)"},
+    {"TForm9", ":atmove", nullptr, "Na zet %1 van %2"},
+    // %1 the number of the move, %2 its column.
+    {"TForm9", ":winaway", nullptr, "zet %1 (kolom %2) gaf de winst weg"},
+    {"TForm9", ":drawaway", nullptr, "zet %1 (kolom %2) gaf de remise weg"},
+    // Behind a move in the list.
+    {"TForm9", ":mark.winaway", nullptr, "gaf de winst weg"},
+    {"TForm9", ":mark.drawaway", nullptr, "gaf de remise weg"},
+    {"TForm9", ":judging", nullptr, "De partij wordt doorgerekend…"},
+    {"TForm9", ":nochange", nullptr, "Geen zet veranderde de uitkomst."},
+    {"TForm9", ":nochangeknown", nullptr,
+     "Geen zet veranderde de uitkomst, voor zover na te gaan: de vroegste stellingen zijn te diep om door te rekenen."},
 
     {"TForm6", ":about", nullptr, "Informatie Vierkolom"},
     {"TForm6", ":application", nullptr, "Vierkolom (Nederlandse versie)"},

@@ -1,0 +1,33 @@
+#include "app/positiontext.h"
+
+#include "app/captions.h"
+#include "engine/position.h"
+
+namespace {
+QString Text(const char* key) { return Caption("TForm1", key); }
+}  // namespace
+
+std::optional<std::string> MovesFromText(const QString& text, QString* why) {
+  const QString trimmed = text.trimmed();
+  const auto fail = [why](const QString& reason) -> std::optional<std::string> {
+    if (why) *why = reason;
+    return std::nullopt;
+  };
+  if (trimmed.isEmpty()) return fail(Text(":paste.empty"));
+  // Not toLatin1: a character outside it must stay a wrong character, not become '?'.
+  const std::string moves = trimmed.toStdString();
+  vk::engine::Position::ParseError error;
+  const std::optional<vk::engine::Position> p = vk::engine::Position::Parse(moves, &error);
+  if (!p) {
+    const char* key = error.reason == vk::engine::Position::ParseError::GameWon      ? ":paste.gamewon"
+                      : error.reason == vk::engine::Position::ParseError::ColumnFull ? ":paste.columnfull"
+                                                                                     : ":paste.notacolumn";
+    // Every move before the wrong one is a digit, one byte, so the wrong one
+    // is the same in characters as in bytes: show it whole, not one byte of it.
+    const std::u32string characters = trimmed.toStdU32String();
+    const QString ch = QString::fromStdU32String(characters.substr(error.move - 1, 1));
+    return fail(Text(key).arg(QString::number(error.move), ch));
+  }
+  if (p->IsOver()) return fail(Text(":paste.over"));
+  return moves;
+}

@@ -1,0 +1,14 @@
+// Positions in and out as text: the digits of the moves from the empty board,
+// the notation vierkolom-solve reads ("4453"), so a position copied from the
+// window can be checked from a script and one from a script pasted here.
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <string>
+
+// The moves of a text the player pasted, when they make a position one can
+// still play on; else nothing, and `why` says what is wrong in the words of
+// the language in use, naming the move as vierkolom-solve does. Blanks around
+// the digits (a copied line's newline) do not count.
+std::optional<std::string> MovesFromText(const QString& text, QString* why);

@@ -1,0 +1,233 @@
+#include "app/tform9.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include "app/captions.h"
+#include "game/analysisrow.h"
+#include "game/analysisworker.h"
+#include "game/boardgeometry.h"
+#include "platform/vclwidgets.h"
+
+namespace {
+
+QString Text(const char* key) { return Caption("TForm9", key); }
+
+QColor ToColour(uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+}  // namespace
+
+// The board of one moment of the game, in the colours the game was played in.
+class TReviewBoard : public QWidget {
+ public:
+  TReviewBoard(const TForm9::Players& players, QWidget* parent) : QWidget(parent), players_(players) {
+    setObjectName(QStringLiteral("ReviewBoard"));
+    setMinimumSize(7 * 40 + 5, 6 * 36 + 5);
+  }
+  void Show(const vk::engine::Position& p, int lastColumn) {
+    position_ = p;
+    lastColumn_ = lastColumn;
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter canvas(this);
+    canvas.setRenderHint(QPainter::Antialiasing);
+    canvas.fillRect(rect(), ToColour(players_.boardColour));
+    const BoardGeometry g = BoardGeometry::For(width(), height());
+    for (int c = 1; c <= vk::engine::kColumns; ++c) {
+      for (int r = 1; r <= vk::engine::kRows; ++r) {
+        const int cell = position_.Cell(c, r);
+        const uint32_t fill = cell == 1 ? players_.firstColour : cell == 2 ? players_.secondColour : players_.holeColour;
+        const QRect box(g.Left(c), g.Top(r), g.Right(c) - g.Left(c) - 1, g.Bottom(r) - g.Top(r) - 1);
+        canvas.setPen(QPen(Qt::black, 1));
+        canvas.setBrush(ToColour(fill));
+        canvas.drawEllipse(box);
+        // The stone the shown move placed, ringed so that the eye finds it.
+        if (c == lastColumn_ && r == position_.Height(c)) {
+          canvas.setBrush(Qt::NoBrush);
+          canvas.setPen(QPen(Qt::black, 3));
+          canvas.drawEllipse(box.adjusted(box.width() / 4, box.height() / 4, -box.width() / 4, -box.height() / 4));
+        }
+      }
+    }
+  }
+
+ private:
+  TForm9::Players players_;
+  vk::engine::Position position_;
+  int lastColumn_ = 0;
+};
+
+TForm9::TForm9(QWidget* owner, const std::string& moves, const Players& players)
+    : QDialog(owner), moves_(moves), players_(players), outcomes_(moves.size() + 1) {
+  setObjectName(QStringLiteral("Form9"));
+  setFont(FormFont());
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setWindowTitle(QStringLiteral(":title"));
+
+  judge_ = new TAnalysisWorker(this);
+  analysis_ = new TAnalysisWorker(this);
+
+  auto* layout = new QVBoxLayout(this);
+  auto* top = new QHBoxLayout;
+  auto* left = new QVBoxLayout;
+  left->setSpacing(0);
+  Board = new TReviewBoard(players_, this);
+  AnalysisRow = new TAnalysisRow(this);
+  left->addWidget(Board, 1);
+  left->addWidget(AnalysisRow);
+  top->addLayout(left, 3);
+
+  auto* right = new QVBoxLayout;
+  auto* movesLabel = new QLabel(QStringLiteral(":moves"), this);
+  ListBox1 = new QListWidget(this);
+  ListBox1->setObjectName(QStringLiteral("ListBox1"));
+  movesLabel->setBuddy(ListBox1);
+  ListBox1->addItem(Text(":start"));
+  for (int m = 1; m <= static_cast<int>(moves_.size()); ++m) ListBox1->addItem(moveText(m));
+  right->addWidget(movesLabel);
+  right->addWidget(ListBox1, 1);
+  top->addLayout(right, 2);
+  layout->addLayout(top, 1);
+
+  auto* steps = new QHBoxLayout;
+  const auto button = [this, steps](const char* name, const char* key) {
+    auto* b = new QPushButton(QString::fromLatin1(key), this);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    steps->addWidget(b);
+    return b;
+  };
+  Button1 = button("Button1", ":first");
+  Button2 = button("Button2", ":back");
+  Button3 = button("Button3", ":forward");
+  Button4 = button("Button4", ":last");
+  Label1 = new QLabel(this);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  steps->addWidget(Label1, 1);
+  layout->addLayout(steps);
+
+  Label2 = new QLabel(this);
+  Label2->setObjectName(QStringLiteral("Label2"));
+  Label2->setWordWrap(true);
+  layout->addWidget(Label2);
+
+  auto* buttons = new QDialogButtonBox(this);
+  QPushButton* close = buttons->addButton(QStringLiteral(":close"), QDialogButtonBox::RejectRole);
+  close->setObjectName(QStringLiteral("Button5"));
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  layout->addWidget(buttons);
+  ApplyCaptions(this, "TForm9");
+
+  connect(Button1, &QPushButton::clicked, this, [this] { ShowStep(0); });
+  connect(Button2, &QPushButton::clicked, this, [this] { ShowStep(step_ - 1); });
+  connect(Button3, &QPushButton::clicked, this, [this] { ShowStep(step_ + 1); });
+  connect(Button4, &QPushButton::clicked, this, [this] { ShowStep(static_cast<int>(moves_.size())); });
+  // The arrows step wherever the focus is; the list's own Up and Down do too.
+  const auto key = [this](QKeySequence k, auto step) {
+    auto* shortcut = new QShortcut(k, this);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this, step);
+  };
+  key(Qt::Key_Home, [this] { ShowStep(0); });
+  key(Qt::Key_Left, [this] { ShowStep(step_ - 1); });
+  key(Qt::Key_Right, [this] { ShowStep(step_ + 1); });
+  key(Qt::Key_End, [this] { ShowStep(static_cast<int>(moves_.size())); });
+  connect(ListBox1, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (row >= 0) ShowStep(row);
+  });
+
+  connect(analysis_, &TAnalysisWorker::ColumnKnown, AnalysisRow, &TAnalysisRow::Show);
+  connect(judge_, &TAnalysisWorker::OutcomeKnown, this, &TForm9::outcomeKnown);
+  connect(judge_, &TAnalysisWorker::Finished, this, &TForm9::judged);
+
+  Label2->setText(Text(":judging"));
+  ShowStep(static_cast<int>(moves_.size()));
+  judge_->Judge(moves_);
+  resize(720, 420);
+  CentreOnScreen(this);
+}
+
+TForm9::~TForm9() = default;
+
+QString TForm9::moveText(int move) const {
+  const QString& name = move % 2 == 1 ? players_.firstName : players_.secondName;
+  return Text(":move").arg(QString::number(move), name, QString(QChar(moves_[move - 1])));
+}
+
+void TForm9::ShowStep(int step) {
+  step = std::clamp(step, 0, static_cast<int>(moves_.size()));
+  if (step == step_) return;
+  step_ = step;
+  shown_ = *vk::engine::Position::Parse(std::string_view(moves_).substr(0, step));
+  Board->Show(shown_, step > 0 ? moves_[step - 1] - '0' : 0);
+  if (ListBox1->currentRow() != step) ListBox1->setCurrentRow(step);
+  Label1->setText(step == 0 ? Text(":atstart").arg(moves_.size())
+                            : Text(":atmove").arg(QString::number(step), QString::number(moves_.size())));
+  Button1->setEnabled(step > 0);
+  Button2->setEnabled(step > 0);
+  Button3->setEnabled(step < static_cast<int>(moves_.size()));
+  Button4->setEnabled(step < static_cast<int>(moves_.size()));
+  AnalysisRow->Expect(shown_);
+  analysis_->Analyze(shown_);
+}
+
+void TForm9::outcomeKnown(int index, std::optional<int> outcome) {
+  if (index < 0 || index >= static_cast<int>(outcomes_.size())) return;
+  outcomes_[index] = outcome;
+  markTurningPoints();
+}
+
+void TForm9::judged() {
+  judged_ = true;
+  markTurningPoints();
+}
+
+QString TForm9::TurningPointText(const vk::engine::TurningPoint& point) {
+  const char* key = point.kind == vk::engine::TurningPoint::WinThrownAway ? ":winaway" : ":drawaway";
+  return Text(key).arg(QString::number(point.move), QString::number(point.column));
+}
+
+void TForm9::markTurningPoints() {
+  points_ = vk::engine::FindTurningPoints(moves_, outcomes_);
+  for (int m = 1; m < ListBox1->count(); ++m) {
+    QListWidgetItem* item = ListBox1->item(m);
+    item->setText(moveText(m));
+    item->setBackground(QBrush());
+    item->setForeground(QBrush());
+    QFont f = ListBox1->font();
+    item->setFont(f);
+  }
+  for (size_t i = 0; i < points_.size(); ++i) {
+    const vk::engine::TurningPoint& point = points_[i];
+    QListWidgetItem* item = ListBox1->item(point.move);
+    const char* key = point.kind == vk::engine::TurningPoint::WinThrownAway ? ":mark.winaway" : ":mark.drawaway";
+    item->setText(moveText(point.move) + QStringLiteral("  ") + Text(key));
+    item->setForeground(QColor(0xc6, 0x28, 0x28));
+    // The first of them is where the game was lost: it stands out most.
+    if (i == 0) {
+      QFont bold = ListBox1->font();
+      bold.setBold(true);
+      item->setFont(bold);
+      item->setBackground(QColor(0xff, 0xe0, 0xb2));
+    }
+  }
+  if (!judged_) {
+    Label2->setText(points_.empty() ? Text(":judging") : TurningPointText(points_.front()));
+    return;
+  }
+  if (!points_.empty()) {
+    Label2->setText(TurningPointText(points_.front()));
+    return;
+  }
+  const bool allKnown = std::all_of(outcomes_.begin(), outcomes_.end(), [](const auto& o) { return o.has_value(); });
+  Label2->setText(Text(allKnown ? ":nochange" : ":nochangeknown"));
+}

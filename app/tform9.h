@@ -1,0 +1,79 @@
+// The review of a game: step through its moves, see the board of each moment
+// with the analysis under it, and find the moves that changed the outcome.
+// Everything is worked out at this computer from the moves alone; a network
+// game sends nothing.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/analysis.h"
+#include "engine/position.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class TAnalysisRow;
+class TAnalysisWorker;
+class TReviewBoard;
+
+class TForm9 : public QDialog {
+  Q_OBJECT
+
+ public:
+  // Who played the game, and in which colours ($00BBGGRR), the first player first.
+  struct Players {
+    QString firstName, secondName;
+    uint32_t firstColour = 0, secondColour = 0;
+    uint32_t boardColour = 0, holeColour = 0;
+  };
+  // `moves`: the game's columns as digits, a valid game (Position::Parse).
+  TForm9(QWidget* owner, const std::string& moves, const Players& players);
+  ~TForm9() override;
+
+  QListWidget* ListBox1 = nullptr;  // the starting position, then every move
+  QPushButton* Button1 = nullptr;   // to the start
+  QPushButton* Button2 = nullptr;   // one move back
+  QPushButton* Button3 = nullptr;   // one move forward
+  QPushButton* Button4 = nullptr;   // to the end
+  QLabel* Label1 = nullptr;         // which moment is shown
+  QLabel* Label2 = nullptr;         // the first move that changed the outcome
+  TAnalysisRow* AnalysisRow = nullptr;
+  TReviewBoard* Board = nullptr;
+
+  // The moment shown: the position after `step` moves (0: the empty board).
+  int Step() const { return step_; }
+  void ShowStep(int step);
+  const vk::engine::Position& Shown() const { return shown_; }
+
+  // The moves that changed the outcome, as far as known so far.
+  const std::vector<vk::engine::TurningPoint>& TurningPoints() const { return points_; }
+  // The game has been worked through: the turning points are final.
+  bool Judged() const { return judged_; }
+
+  // The sentence for a turning point: "zet 14 (kolom 2) gaf de winst weg".
+  static QString TurningPointText(const vk::engine::TurningPoint& point);
+
+  // The engines behind the review, for tests that shrink their budgets.
+  TAnalysisWorker* Judge() const { return judge_; }
+  TAnalysisWorker* Analysis() const { return analysis_; }
+
+ private:
+  void outcomeKnown(int index, std::optional<int> outcome);
+  void judged();
+  void markTurningPoints();
+  QString moveText(int move) const;
+
+  std::string moves_;
+  Players players_;
+  int step_ = -1;
+  vk::engine::Position shown_;
+  std::vector<std::optional<int>> outcomes_;
+  std::vector<vk::engine::TurningPoint> points_;
+  bool judged_ = false;
+  TAnalysisWorker* judge_ = nullptr;
+  TAnalysisWorker* analysis_ = nullptr;
+};
