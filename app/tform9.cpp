@@ -118,6 +118,8 @@ TForm9::TForm9(QWidget* owner, const std::string& moves, const Players& players)
   Label2 = new QLabel(this);
   Label2->setObjectName(QStringLiteral("Label2"));
   Label2->setWordWrap(true);
+  Label2->setTextFormat(Qt::RichText);
+  connect(Label2, &QLabel::linkActivated, this, [this](const QString& step) { ShowStep(step.toInt()); });
   layout->addWidget(Label2);
 
   auto* buttons = new QDialogButtonBox(this);
@@ -191,6 +193,12 @@ void TForm9::judged() {
   markTurningPoints();
 }
 
+void TForm9::showTurningPoint() {
+  // A link to the moment before the move, where the better one was still there to play.
+  const vk::engine::TurningPoint& first = points_.front();
+  Label2->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(first.move - 1).arg(TurningPointText(first).toHtmlEscaped()));
+}
+
 QString TForm9::TurningPointText(const vk::engine::TurningPoint& point) {
   const char* key = point.kind == vk::engine::TurningPoint::WinThrownAway ? ":winaway" : ":drawaway";
   return Text(key).arg(QString::number(point.move), QString::number(point.column));
@@ -221,11 +229,12 @@ void TForm9::markTurningPoints() {
     }
   }
   if (!judged_) {
-    Label2->setText(points_.empty() ? Text(":judging") : TurningPointText(points_.front()));
+    if (points_.empty()) Label2->setText(Text(":judging"));
+    else showTurningPoint();
     return;
   }
   if (!points_.empty()) {
-    Label2->setText(TurningPointText(points_.front()));
+    showTurningPoint();
     return;
   }
   const bool allKnown = std::all_of(outcomes_.begin(), outcomes_.end(), [](const auto& o) { return o.has_value(); });

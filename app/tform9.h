@@ -65,6 +65,7 @@ class TForm9 : public QDialog {
   void outcomeKnown(int index, std::optional<int> outcome);
   void judged();
   void markTurningPoints();
+  void showTurningPoint();
   QString moveText(int move) const;
 
   std::string moves_;

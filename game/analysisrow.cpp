@@ -80,9 +80,13 @@ void TAnalysisRow::paintEvent(QPaintEvent*) {
     if (cell.tone == TTone::None) continue;
     const QRect box(g.Left(c), 2, g.Right(c) - g.Left(c), height() - 4);
     QFont f = cell.tone == TTone::Pending || cell.tone == TTone::Unknown ? font() : bold;
-    // A narrow board gets a smaller font rather than a cut-off word.
-    while (QFontMetrics(f).horizontalAdvance(cell.text) > box.width() - 4 && f.pointSizeF() > 5)
-      f.setPointSizeF(f.pointSizeF() - 0.5);
+    // A narrow board gets a smaller font rather than a cut-off word. The
+    // window's font may be sized in pixels or in points.
+    while (QFontMetrics(f).horizontalAdvance(cell.text) > box.width() - 4) {
+      if (f.pixelSize() > 7) f.setPixelSize(f.pixelSize() - 1);
+      else if (f.pointSizeF() > 5) f.setPointSizeF(f.pointSizeF() - 0.5);
+      else break;
+    }
     canvas.setFont(f);
     const QColor fill = Fill(cell.tone);
     if (fill.isValid()) {

@@ -50,7 +50,7 @@ class TestReview : public QObject {
     QFETCH(int, marked);
     TForm9 review(nullptr, moves.toStdString(), TwoNames());
     QTRY_VERIFY_WITH_TIMEOUT(review.Judged(), 60000);
-    QCOMPARE(review.Label2->text(), sentence);
+    QVERIFY2(review.Label2->text().contains(sentence), qPrintable(review.Label2->text()));
     QCOMPARE(int(review.TurningPoints().size()), marked);
     int found = 0;
     for (int row = 1; row < review.ListBox1->count(); ++row)
@@ -61,6 +61,11 @@ class TestReview : public QObject {
       QListWidgetItem* first = review.ListBox1->item(review.TurningPoints().front().move);
       QVERIFY(first->font().bold());
       QVERIFY(first->text().endsWith("gaf de winst weg"));
+      // The sentence leads to the moment before that move.
+      const auto link = QRegularExpression("href=\"(\\d+)\"").match(review.Label2->text());
+      QVERIFY(link.hasMatch());
+      emit review.Label2->linkActivated(link.captured(1));
+      QCOMPARE(review.Step(), review.TurningPoints().front().move - 1);
     }
   }
 
