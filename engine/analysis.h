@@ -46,9 +46,10 @@ struct AnalysisBudget {
   uint64_t outcomeNodes = 0;
 };
 
-// What the window spends: about half a second for an exact score and two
-// seconds more for an outcome, per column, on this project's reference machine.
-constexpr AnalysisBudget kBoardBudget{3'000'000, 12'000'000};
+// What the window spends per column: about a sixth of a second for an exact
+// score and most of a second more for an outcome on this project's reference
+// machine, so that even an opening position is filled in within seconds.
+constexpr AnalysisBudget kBoardBudget{1'000'000, 5'000'000};
 
 // Called once per legal column, as soon as its value is known.
 using ColumnReport = std::function<void(const ColumnValue& value)>;
