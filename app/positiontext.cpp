@@ -1,6 +1,6 @@
 #include "app/positiontext.h"
 
-#include "app/captions.h"
+#include "text/captions.h"
 #include "engine/position.h"
 
 namespace {

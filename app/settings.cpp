@@ -442,14 +442,23 @@ void SetAddress(const QString& address, const QString& port) {
 QString ListenPort() { return text("listen/port"); }
 void SetListenPort(const QString& port) { set({{"listen/port", port}}); }
 
-bool Animation() {
+namespace {
+// "true" and the like are on, "false", "0" and an empty value off; no value: `fallback`.
+bool flag(const char* key, bool fallback) {
   const Loaded l = current();
-  auto it = l.entries.find(QStringLiteral("board/animation"));
-  if (it == l.entries.end()) return true;
+  auto it = l.entries.find(QLatin1String(key));
+  if (it == l.entries.end()) return fallback;
   const QString v = it->second.trimmed().toLower();
   return !(v.isEmpty() || v == QLatin1String("false") || v == QLatin1String("0"));
 }
-void SetAnimation(bool on) { set({{"board/animation", on ? QStringLiteral("true") : QStringLiteral("false")}}); }
+void setFlag(const char* key, bool on) { set({{key, on ? QStringLiteral("true") : QStringLiteral("false")}}); }
+}  // namespace
+
+bool Animation() { return flag("board/animation", true); }
+void SetAnimation(bool on) { setFlag("board/animation", on); }
+
+bool Analysis() { return flag("board/analysis", false); }
+void SetAnalysis(bool on) { setFlag("board/analysis", on); }
 
 int ComputerLevel(int fallback) {
   bool ok = false;

@@ -39,6 +39,10 @@ void SetListenPort(const QString& port);
 bool Animation();
 void SetAnimation(bool on);
 
+// Whether the analysis board shows what each column is worth; off until switched on.
+bool Analysis();
+void SetAnalysis(bool on);
+
 // The computer opponent's level, for its dialog to propose; fallback when
 // none was chosen yet.
 int ComputerLevel(int fallback);

@@ -117,6 +117,10 @@ void TForm1::BuildWindow() {
   Hint1 = item(Game1, "Hint1", ":hint");
   Animation1 = item(Game1, "Animation1", ":animation");
   Statistics1 = item(Game1, "Statistics1", ":statistics");
+  Analysis1 = item(Game1, "Analysis1", ":analysis");
+  Review1 = item(Game1, "Review1", ":review");
+  CopyPosition1 = item(Game1, "CopyPosition1", ":copyposition");
+  PastePosition1 = item(Game1, "PastePosition1", ":pasteposition");
   N1 = Game1->addSeparator();
   N1->setObjectName(QStringLiteral("N1"));
   Exit1 = item(Game1, "Exit1", ":exit");
@@ -211,6 +215,7 @@ void TForm1::BuildWindow() {
   PaintBox1->setGeometry(1, 1, 398, 353);
   SetAlign(PaintBox1, alClient);
   connect(PaintBox1, &TBoardView::CellPressed, this, [this](int c, int r) { session_->PressAt(c, r); });
+  BuildAnalysis();
 
   setTabOrder(Memo1, Panel1);
   InstallMenuKeys(MainMenu1);
@@ -294,6 +299,7 @@ void TForm1::SetMenuState(bool connect, bool disconnect, bool listen, bool stopL
 }
 
 void TForm1::UpdateStatus() {
+  RefreshAnalysis();
   Hint1->setEnabled(false);
   // Greyed over the network: the wire has no undo.
   Undo1->setEnabled(session_->MayUndo());

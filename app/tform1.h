@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/scorepanel.h"
@@ -37,6 +38,8 @@ class TFloatingPanel;
 class TPanel;
 class TStatusBar;
 class TBoardAccess;
+class TAnalysisRow;
+class TAnalysisWorker;
 
 // The program's icon, in every size it carries.
 QIcon ProgramIcon();
@@ -69,6 +72,10 @@ class TForm1 : public QMainWindow {
   QAction* Hint1 = nullptr;            // Spel > Tip
   QAction* Animation1 = nullptr;       // Spel > Animatie (checkable)
   QAction* Statistics1 = nullptr;      // Spel > Statistieken...
+  QAction* Analysis1 = nullptr;        // Spel > Analyse (checkable; greyed in a network game)
+  QAction* Review1 = nullptr;          // Spel > Partij bekijken...
+  QAction* CopyPosition1 = nullptr;    // Spel > Kopieer stelling
+  QAction* PastePosition1 = nullptr;   // Spel > Plak stelling
   QAction* Exit1 = nullptr;            // Spel > Stoppen
   QMenu* Connection1 = nullptr;        // Verbinding
   QAction* Connect1 = nullptr;         // Verbinding > Verbinden...
@@ -81,6 +88,8 @@ class TForm1 : public QMainWindow {
   QPlainTextEdit* Memo1 = nullptr;     // the chat input
   TPanel* Panel1 = nullptr;            // the board's frame
   TBoardView* PaintBox1;               // the board
+  TAnalysisRow* AnalysisRow = nullptr; // what each column is worth, under the board
+  TAnalysisWorker* AnalysisWorker = nullptr;  // searches for AnalysisRow
 
   // Set when start-up failed and the program is to end once its loop runs (main).
   bool QuitRequested = false;
@@ -198,6 +207,20 @@ class TForm1 : public QMainWindow {
   bool LeaveCurrentGame();
   QString LocalTitle() const;
   void ConnectionChanged(TConnState before);
+  // The analysis board, the review and positions in and out (app/tform1analysis.cpp)
+  void BuildAnalysis();
+  // After every change of the game: the menu's enabling, and the row's values
+  // for the position on the board when a person here is to move.
+  void RefreshAnalysis();
+  void Review1Click();
+  void CopyPosition1Click();
+  void PastePosition1Click();
+  // The game's moves as column digits, up to a move into a full column (which
+  // only a peer can make, and no position can show).
+  std::string MovesPlayed() const;
+  // The moves the row shows values for; empty with `analysing_` false: none.
+  std::string analysedMoves_;
+  bool analysing_ = false;
   void ConnectionFailed(const QString& key, int code);
 
   QMenu* Help1 = nullptr;

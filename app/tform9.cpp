@@ -9,62 +9,18 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-#include "app/captions.h"
+#include "text/captions.h"
 #include "game/analysisrow.h"
 #include "game/analysisworker.h"
 #include "game/boardgeometry.h"
+#include "game/boardview.h"
 #include "platform/vclwidgets.h"
 
 namespace {
 
 QString Text(const char* key) { return Caption("TForm9", key); }
 
-QColor ToColour(uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
 }  // namespace
-
-// The board of one moment of the game, in the colours the game was played in.
-class TReviewBoard : public QWidget {
- public:
-  TReviewBoard(const TForm9::Players& players, QWidget* parent) : QWidget(parent), players_(players) {
-    setObjectName(QStringLiteral("ReviewBoard"));
-    setMinimumSize(7 * 40 + 5, 6 * 36 + 5);
-  }
-  void Show(const vk::engine::Position& p, int lastColumn) {
-    position_ = p;
-    lastColumn_ = lastColumn;
-    update();
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter canvas(this);
-    canvas.setRenderHint(QPainter::Antialiasing);
-    canvas.fillRect(rect(), ToColour(players_.boardColour));
-    const BoardGeometry g = BoardGeometry::For(width(), height());
-    for (int c = 1; c <= vk::engine::kColumns; ++c) {
-      for (int r = 1; r <= vk::engine::kRows; ++r) {
-        const int cell = position_.Cell(c, r);
-        const uint32_t fill = cell == 1 ? players_.firstColour : cell == 2 ? players_.secondColour : players_.holeColour;
-        const QRect box(g.Left(c), g.Top(r), g.Right(c) - g.Left(c) - 1, g.Bottom(r) - g.Top(r) - 1);
-        canvas.setPen(QPen(Qt::black, 1));
-        canvas.setBrush(ToColour(fill));
-        canvas.drawEllipse(box);
-        // The stone the shown move placed, ringed so that the eye finds it.
-        if (c == lastColumn_ && r == position_.Height(c)) {
-          canvas.setBrush(Qt::NoBrush);
-          canvas.setPen(QPen(Qt::black, 3));
-          canvas.drawEllipse(box.adjusted(box.width() / 4, box.height() / 4, -box.width() / 4, -box.height() / 4));
-        }
-      }
-    }
-  }
-
- private:
-  TForm9::Players players_;
-  vk::engine::Position position_;
-  int lastColumn_ = 0;
-};
 
 TForm9::TForm9(QWidget* owner, const std::string& moves, const Players& players)
     : QDialog(owner), moves_(moves), players_(players), outcomes_(moves.size() + 1) {
@@ -80,7 +36,25 @@ TForm9::TForm9(QWidget* owner, const std::string& moves, const Players& players)
   auto* top = new QHBoxLayout;
   auto* left = new QVBoxLayout;
   left->setSpacing(0);
-  Board = new TReviewBoard(players_, this);
+  Board = new TBoardView(board_, this);
+  Board->setObjectName(QStringLiteral("ReviewBoard"));
+  Board->setMinimumSize(7 * 40 + 5, 6 * 36 + 5);
+  // The first player's stones are the board's own, whoever that was.
+  Board->OwnColour = players_.firstColour;
+  Board->OpponentColour = players_.secondColour;
+  Board->BoardColour = players_.boardColour;
+  Board->HoleColour = players_.holeColour;
+  // The stone the shown move placed, ringed so that the eye finds it.
+  Board->PaintAbove = [this](QPainter& canvas) {
+    if (step_ <= 0) return;
+    const int c = moves_[step_ - 1] - '0';
+    const int r = shown_.Height(c);
+    const BoardGeometry g = BoardGeometry::For(Board->width(), Board->height());
+    const QRect box(g.Left(c), g.Top(r), g.Right(c) - g.Left(c) - 1, g.Bottom(r) - g.Top(r) - 1);
+    canvas.setBrush(Qt::NoBrush);
+    canvas.setPen(QPen(Qt::black, 3));
+    canvas.drawEllipse(box.adjusted(box.width() / 4, box.height() / 4, -box.width() / 4, -box.height() / 4));
+  };
   AnalysisRow = new TAnalysisRow(this);
   left->addWidget(Board, 1);
   left->addWidget(AnalysisRow);
@@ -170,7 +144,15 @@ void TForm9::ShowStep(int step) {
   if (step == step_) return;
   step_ = step;
   shown_ = *vk::engine::Position::Parse(std::string_view(moves_).substr(0, step));
-  Board->Show(shown_, step > 0 ? moves_[step - 1] - '0' : 0);
+  board_.clear();
+  for (int c = 1; c <= BoardColumns; ++c)
+    for (int r = 1; r <= BoardRows; ++r) board_.at(c, r) = shown_.Cell(c, r) == 1 ? cellOwn : shown_.Cell(c, r) == 2 ? cellOpponent : cellEmpty;
+  Board->WinLines.clear();
+  // The four that ended the game, as the game showed it.
+  if (shown_.LastMoveWon())
+    CheckFourOn(board_, shown_.FirstPlayerToMove() ? cellOpponent : cellOwn,
+                [this](int c1, int r1, int c2, int r2) { Board->WinLines.push_back({c1, r1, c2, r2}); });
+  Board->update();
   if (ListBox1->currentRow() != step) ListBox1->setCurrentRow(step);
   Label1->setText(step == 0 ? Text(":atstart").arg(moves_.size())
                             : Text(":atmove").arg(QString::number(step), QString::number(moves_.size())));

@@ -12,13 +12,14 @@
 
 #include "engine/analysis.h"
 #include "engine/position.h"
+#include "game/board.h"
 
 class QLabel;
 class QListWidget;
 class QPushButton;
 class TAnalysisRow;
 class TAnalysisWorker;
-class TReviewBoard;
+class TBoardView;
 
 class TForm9 : public QDialog {
   Q_OBJECT
@@ -42,7 +43,7 @@ class TForm9 : public QDialog {
   QLabel* Label1 = nullptr;         // which moment is shown
   QLabel* Label2 = nullptr;         // the first move that changed the outcome
   TAnalysisRow* AnalysisRow = nullptr;
-  TReviewBoard* Board = nullptr;
+  TBoardView* Board = nullptr;       // the board of the moment shown
 
   // The moment shown: the position after `step` moves (0: the empty board).
   int Step() const { return step_; }
@@ -70,6 +71,7 @@ class TForm9 : public QDialog {
 
   std::string moves_;
   Players players_;
+  TBoard board_;
   int step_ = -1;
   vk::engine::Position shown_;
   std::vector<std::optional<int>> outcomes_;

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "app/captions.h"
+#include "text/captions.h"
 #include "game/boardgeometry.h"
 
 namespace {

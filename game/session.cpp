@@ -115,6 +115,31 @@ void TGameSession::Redo() {
   if (redone.back().Result != grNone) emit GameEnded(redone.back());
 }
 
+void TGameSession::StartFromPosition(const std::string& moves) {
+  if (!Opponent->AtThisComputer()) return;
+  std::vector<int> columns;
+  for (char ch : moves) columns.push_back(ch - '0');
+  // A new game to the opponent (the computer draws its dice afresh), then
+  // the position, the player to move.
+  Opponent->SendNewGame();
+  Opponent->SendPosition(columns, false);
+  // The player makes the next move, so whoever made the first one follows
+  // from the number of moves.
+  const TSide first = moves.size() % 2 == 0 ? TSide::Own : TSide::Opponent;
+  Match.Start(first);
+  for (char ch : moves) {
+    const int c = ch - '0';
+    if (Match.State == gsOwnTurn) {
+      int r = 1;
+      while (r < BoardRows && Match.Board.at(c, r) != cellEmpty) ++r;
+      Match.PlayOwn(c, r);
+    } else {
+      Match.PlayOpponent(c);
+    }
+  }
+  emit GameStarted(first);
+}
+
 void TGameSession::OnOpponentNewGame() {
   Match.Start(TSide::Opponent);
   emit GameStarted(TSide::Opponent);

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <vector>
+#include <string>
 
 #include "game/match.h"
 #include "game/opponent.h"
@@ -50,6 +51,12 @@ class TGameSession : public QObject, public TOpponentEvents {
   // A new game as Spel > Nieuw opens it: at this computer by the rule above,
   // over the network as StartNewGame.
   void StartNextGame();
+  // A game at this computer that goes on from a position: `moves` (column
+  // digits from the empty board, an unfinished game) are on the board and in
+  // the match's list as if played, and the player is to move. GameStarted
+  // goes out as for a new game. Does nothing when the opponent is not at
+  // this computer: the other copy could not follow.
+  void StartFromPosition(const std::string& moves);
   // Play at this computer against `opponent`, called `name`: no game yet, the score at zero.
   void StartLocalGame(std::unique_ptr<TOpponent> opponent, const QString& name);
   // Ends the game at this computer (its opponent is told): back to network

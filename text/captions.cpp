@@ -92,7 +92,7 @@ const CatalogEntry kCatalog[] = {
     // An opening the computer cannot see through yet: the column is its best guess.
     {"TForm1", ":hint.unclear", nullptr, "nog niet te overzien"},
     // The analysis board, the review of a game, positions in and out.
-    {"TForm1", ":analysis", nullptr, "&Analyse"},
+    {"TForm1", ":analysis", nullptr, "Anal&yse"},
     {"TForm1", ":review", nullptr, "&Partij bekijken..."},
     {"TForm1", ":copyposition", nullptr, "&Kopieer stelling"},
     {"TForm1", ":pasteposition", nullptr, "P&lak stelling"},

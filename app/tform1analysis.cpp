@@ -1,0 +1,115 @@
+// The engine as a teacher, in the window: the analysis board under the board,
+// the review of a game, and positions copied out and pasted in. None of it
+// plays a part in a network game while it runs: that would be cheating, and
+// the other copy could not follow a pasted position.
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "app/positiontext.h"
+#include "app/settings.h"
+#include "app/tform1.h"
+#include "app/tform9.h"
+#include "game/analysisrow.h"
+#include "game/analysisworker.h"
+#include "platform/msgbox.h"
+#include "platform/vclalign.h"
+
+void TForm1::BuildAnalysis() {
+  AnalysisRow = new TAnalysisRow(Panel1);
+  AnalysisRow->setGeometry(1, 354 - AnalysisRow->sizeHint().height(), 398, AnalysisRow->sizeHint().height());
+  SetAlign(AnalysisRow, alBottom);
+  AnalysisRow->hide();
+  AnalysisWorker = new TAnalysisWorker(this);
+  connect(AnalysisWorker, &TAnalysisWorker::ColumnKnown, AnalysisRow, &TAnalysisRow::Show);
+
+  Analysis1->setCheckable(true);
+  // Only the player's own choice is remembered, not the greying of a network game.
+  connect(Analysis1, &QAction::triggered, this, [this](bool on) {
+    Settings::SetAnalysis(on);
+    RefreshAnalysis();
+  });
+  connect(Review1, &QAction::triggered, this, [this] { Review1Click(); });
+  connect(CopyPosition1, &QAction::triggered, this, [this] { CopyPosition1Click(); });
+  connect(PastePosition1, &QAction::triggered, this, [this] { PastePosition1Click(); });
+}
+
+std::string TForm1::MovesPlayed() const {
+  std::string moves;
+  for (const TPlayedMove& m : Match.Moves()) {
+    if (m.Row == 0) break;
+    moves += char('0' + m.Column);
+  }
+  return moves;
+}
+
+void TForm1::RefreshAnalysis() {
+  const bool atThisComputer = Opponent->AtThisComputer();
+  const bool networkGame = !atThisComputer && (Match.Running() || ConnState == csConnected || ConnState == csConnecting);
+  const bool allowed = atThisComputer || !Match.Running();
+  Analysis1->setEnabled(allowed);
+  Analysis1->setChecked(allowed && Settings::Analysis());
+  Review1->setEnabled(!Match.Moves().empty() && allowed);
+  CopyPosition1->setEnabled(GameState != gsNoGame || !Match.Moves().empty());
+  PastePosition1->setEnabled(!networkGame);
+
+  // Values only for a person at this window who is to move: not for the
+  // computer's turn, nor for a finished game.
+  const bool personToMove = GameState == gsOwnTurn || (GameState == gsOpponentTurn && Opponent->MovesByClick());
+  const bool show = allowed && Settings::Analysis();
+  // The panel gives the board the room the row leaves, and takes it back.
+  AnalysisRow->setVisible(show);
+  const std::string moves = MovesPlayed();
+  const std::optional<vk::engine::Position> p = vk::engine::Position::Parse(moves);
+  if (!show || !personToMove || !p || p->IsOver()) {
+    if (analysing_) {
+      AnalysisWorker->Cancel();
+      AnalysisRow->Clear();
+      analysing_ = false;
+    }
+    return;
+  }
+  // Status and menus refresh often; the search starts again only for a new position.
+  if (analysing_ && moves == analysedMoves_) return;
+  analysing_ = true;
+  analysedMoves_ = moves;
+  AnalysisRow->Expect(*p);
+  AnalysisWorker->Analyze(*p);
+}
+
+void TForm1::Review1Click() {
+  const std::string moves = MovesPlayed();
+  if (moves.empty()) return;
+  const bool ownFirst = Match.Moves().front().Side == TSide::Own;
+  TForm9::Players players;
+  players.firstName = ownFirst ? PlayerName : OpponentName;
+  players.secondName = ownFirst ? OpponentName : PlayerName;
+  players.firstColour = ownFirst ? OwnColour : OpponentColour;
+  players.secondColour = ownFirst ? OpponentColour : OwnColour;
+  players.boardColour = BoardColour;
+  players.holeColour = HoleColour;
+  TForm9 review(this, moves, players);
+  review.exec();
+}
+
+void TForm1::CopyPosition1Click() {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(MovesPlayed()));
+}
+
+void TForm1::PastePosition1Click() {
+  QString why;
+  const std::optional<std::string> moves = MovesFromText(QGuiApplication::clipboard()->text(), &why);
+  if (!moves) {
+    ErrorBox(Text(":paste.invalid").arg(why));
+    return;
+  }
+  if (Opponent->AtThisComputer()) {
+    // A game with moves in it is not thrown away without asking.
+    if (Match.Running() && !Match.Moves().empty() && !MsgBox::AskYesNo(this, Text(":ask.stopgame"))) return;
+  } else {
+    // Out of network play, the position is played on by two players here.
+    TwoPlayers1Click();
+    if (!Opponent->AtThisComputer()) return;
+  }
+  session_->StartFromPosition(*moves);
+}
