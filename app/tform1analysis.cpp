@@ -56,7 +56,9 @@ void TForm1::RefreshAnalysis() {
   // Values only for a person at this window who is to move: not for the
   // computer's turn, nor for a finished game.
   const bool personToMove = GameState == gsOwnTurn || (GameState == gsOpponentTurn && Opponent->MovesByClick());
-  const bool show = allowed && Settings::Analysis();
+  // Out of games at this computer there is nothing to show (a finished
+  // network game has no move left), and the board keeps its size between games.
+  const bool show = atThisComputer && Settings::Analysis();
   // The panel gives the board the room the row leaves, and takes it back.
   AnalysisRow->setVisible(show);
   const std::string moves = MovesPlayed();

@@ -10,8 +10,7 @@ namespace {
 constexpr size_t kTableBytes = vk::engine::Solver::kDefaultTableBytes / 2;
 }  // namespace
 
-TAnalysisWorker::TAnalysisWorker(QObject* parent)
-    : QObject(parent), solver_(std::make_unique<vk::engine::Solver>(kTableBytes)) {}
+TAnalysisWorker::TAnalysisWorker(QObject* parent) : QObject(parent) {}
 
 TAnalysisWorker::~TAnalysisWorker() { Cancel(); }
 
@@ -35,6 +34,9 @@ void TAnalysisWorker::post(uint64_t generation, std::function<void()> deliver) {
 
 void TAnalysisWorker::start(std::function<bool(const std::atomic<bool>* stop)> work) {
   Cancel();
+  // The table is made on first use: a window whose player never asks for
+  // the analysis does not carry it.
+  if (!solver_) solver_ = std::make_unique<vk::engine::Solver>(kTableBytes);
   busy_ = true;
   stop_ = std::make_shared<std::atomic<bool>>(false);
   const uint64_t generation = generation_;

@@ -67,7 +67,7 @@ const CatalogEntry kEnglish[] = {
     {"TForm1", ":hint.losssome", nullptr, "a loss"},
     {"TForm1", ":hint.unclear", nullptr, "too early to tell"},
     {"TForm1", ":analysis", nullptr, "Anal&ysis"},
-    {"TForm1", ":review", nullptr, "&Review the game..."},
+    {"TForm1", ":review", nullptr, "Re&view the game..."},
     {"TForm1", ":copyposition", nullptr, "C&opy position"},
     {"TForm1", ":pasteposition", nullptr, "&Paste position"},
     {"TForm1", ":analysis.tip", nullptr,

@@ -146,6 +146,26 @@ class TestAnalysisBoard : public QObject {
     QVERIFY(!pair.listener->AnalysisRow->isVisible());
     QVERIFY(!pair.listener->AnalysisWorker->Busy());
     QVERIFY(Settings::Analysis());
+    // Once the game is over (here: the connection ends), it can be reviewed;
+    // the review works from the moves this window knows.
+    pair.listener->PlacePiece(5, 1);
+    QTRY_COMPARE(pair.connector->Board.at(5, 1), cellOpponent);
+    pair.connector->Disconnect1Click();
+    QTRY_COMPARE(pair.listener->ConnState, csNotConnected);
+    for (TForm1* f : {pair.listener.get(), pair.connector.get()}) {
+      QVERIFY(f->Review1->isEnabled());
+      QVERIFY(f->Analysis1->isEnabled());
+      QVERIFY(!f->AnalysisRow->isVisible());
+      int rows = 0;
+      pair.modal.ThenFor<TForm9>([&rows](QWidget* w) {
+        auto* review = qobject_cast<TForm9*>(w);
+        rows = review->ListBox1->count();
+        review->reject();
+      });
+      f->Review1->trigger();
+      QVERIFY(pair.modal.Idle());
+      QCOMPARE(rows, 3);  // the start and the two moves
+    }
   }
 
   // Against the computer: the pasted position is played on, the player to

@@ -63,7 +63,8 @@ class TestMainWindow : public QObject {
     }
     QCOMPARE(texts, (QStringList{"&Spel", "&Nieuw", "&Zet terug", "Zet &opnieuw", "Tegen de &computer...",
                                  "T&wee spelers op deze computer", "Om de &beurt beginnen", "T&ip", "&Animatie",
-                                 "&Statistieken...", "-", "S&toppen", "&Verbinding", "&Verbinden...",
+                                 "&Statistieken...", "Anal&yse", "&Partij bekijken...", "&Kopieer stelling",
+                                 "P&lak stelling", "-", "S&toppen", "&Verbinding", "&Verbinden...",
                                  "&Verbinding verbreken", "&Zoeken...", "&Stop met zoeken", "&Help", "&Overt..."}));
     // Undo and redo have the keys every desktop program gives them; nothing else has a shortcut.
     QCOMPARE(f->Undo1->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
