@@ -125,6 +125,10 @@ class TestBoardAccessible : public QObject {
     // Without a window manager, the window asks the X server for the focus itself.
     f->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    // The window opens with the keys on the board; with them in the chat
+    // input no column has the focus.
+    f->Memo1->setFocus(Qt::TabFocusReason);
+    QVERIFY(QTest::qWaitFor([&] { return f->Memo1->hasFocus(); }, 2000));
     QCOMPARE(board(*f)->focusChild(), nullptr);
     f->PaintBox1->setFocus(Qt::TabFocusReason);
     QVERIFY(QTest::qWaitFor([&] { return f->PaintBox1->hasFocus(); }, 2000));
