@@ -81,8 +81,10 @@ def main(binary, out_dir):
             return [problem for p in (anna, bob) for problem in p.board(image).problems(image, p.expected, p.name)]
         s.wait_screen("Bob's move on both boards", boards)
         s.shot("moved")
-        for p in (anna, bob):
-            p.quit()
+        # The game is running, so Bob's copy asks before it stops; once Bob has
+        # quit, Anna's game is over and hers stops without asking.
+        bob.quit(game_running=True)
+        anna.quit()
 
 
 if __name__ == "__main__":
