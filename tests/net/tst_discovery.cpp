@@ -128,6 +128,9 @@ class TestDiscovery : public QObject {
     const bool ended = child.waitForFinished(20000);
     if (!ended) child.kill(), child.waitForFinished(5000);
     const QString output = QString::fromLocal8Bit(child.readAll());
+    // The daemon's thread may read the child's last call only after the child
+    // has gone: give it a bounded moment before the bus goes away.
+    for (int i = 0; i < 100 && daemon.Unanswered() == 0; ++i) QTest::qWait(50);
     bus.kill();
     bus.waitForFinished(5000);
     QVERIFY2(ended, qPrintable("the window hung with the daemon:\n" + output));
