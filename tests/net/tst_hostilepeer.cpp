@@ -193,6 +193,13 @@ class TestHostilePeer : public QObject {
   // A listening window takes one peer and stops listening; when that peer goes
   // it is back to not connected, and listens again when asked.
   void aThousandPeersComeAndGo() {
+    // Each listen looks up the host's own name on a thread of its own. Where
+    // that name needs a DNS server that does not answer, the look-ups still
+    // waiting hold a socket each when the descriptors are counted: the
+    // resolver is not what is tried here, so it answers at once.
+    const auto systemLookup = TConnection::Lookup;
+    TConnection::Lookup = [](const std::string&, int) { return TConnection::TLookup{}; };
+    const auto restore = qScopeGuard([&] { TConnection::Lookup = systemLookup; });
     ModalAnswerer modal;
     auto form = MakeForm(modal);
     auto cycle = [&](int i) {
