@@ -8,8 +8,9 @@
 // as second player against a random player, and the perfect level against
 // itself. Prints, per kind, the number of timed moves, the median, p99 and
 // maximum time, wall clock and the thread's CPU time (the machine may be busy
-// with other work), and the position of the slowest move; then the slowest
-// move at each number of stones on the board.
+// with other work), and the position of the slowest move; the same over all
+// the moves beyond the book, where the search answers; then the slowest move
+// at each number of stones on the board.
 //
 // With OPENING-PLIES, level 5 plays that many moves for both sides first
 // (untimed), so that the perfect level starts from varied, fairly balanced
@@ -20,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,7 @@ struct Timed {
   double ms;     // wall clock
   double cpuMs;  // this thread's CPU time: what the move costs on an idle machine
   std::string moves;
+  bool searched;  // beyond the book: the moves whose time the book does not hide
 };
 
 double ThreadCpuMs() {
@@ -56,7 +59,8 @@ void PlayGame(Player& first, Player& second, uint64_t seed, std::vector<Timed>& 
     const int column = mover.Move(p, seed);
     const double cpuMs = ThreadCpuMs() - cpuStart;
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    if (mover.level() == kPerfectLevel) times.push_back({ms, cpuMs, moves});
+    if (mover.level() == kPerfectLevel)
+      times.push_back({ms, cpuMs, moves, !BookLookup(p) && !BookLookupAfterEachMove(p)});
     p.Play(column);
     moves += char('0' + column);
   }
@@ -76,10 +80,10 @@ void Report(const char* kind, const std::vector<Timed>& times) {
     if (t.cpuMs > slowest->cpuMs) slowest = &t;
   }
   std::printf(
-      "%-24s moves %4zu  wall: median %7.3f p99 %8.1f max %8.1f ms  cpu: p99 %8.1f max %8.1f ms  "
+      "%-24s moves %5zu  wall: median %7.3f p99 %8.1f max %8.1f ms  cpu: median %7.3f p99 %8.1f max %8.1f ms  "
       "slowest \"%s\"\n",
-      kind, times.size(), Quantile(wall, 0.5), Quantile(wall, 0.99), Quantile(wall, 1), Quantile(cpu, 0.99),
-      Quantile(cpu, 1), slowest->moves.c_str());
+      kind, times.size(), Quantile(wall, 0.5), Quantile(wall, 0.99), Quantile(wall, 1), Quantile(cpu, 0.5),
+      Quantile(cpu, 0.99), Quantile(cpu, 1), slowest->moves.c_str());
   std::fflush(stdout);
 }
 
@@ -119,6 +123,9 @@ int main(int argc, char** argv) {
   all.insert(all.end(), second.begin(), second.end());
   all.insert(all.end(), self.begin(), self.end());
   Report("all", all);
+  std::vector<Timed> searched;
+  std::copy_if(all.begin(), all.end(), std::back_inserter(searched), [](const Timed& t) { return t.searched; });
+  if (!searched.empty()) Report("all, beyond the book", searched);
   ReportByPly(all);
   return 0;
 }

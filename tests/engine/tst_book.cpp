@@ -68,7 +68,7 @@ class TestBook : public QObject {
       todo.push_back({p, std::string(1, char('0' + c))});
     }
     std::unordered_set<uint64_t> seen;
-    int checked = 0;
+    int checked = 0, checkedAtDeepest = 0;
     while (!todo.empty()) {
       const auto [p, moves] = todo.back();
       todo.pop_back();
@@ -77,6 +77,7 @@ class TestBook : public QObject {
       const std::optional<Analysis> known = BookLookup(p);
       QVERIFY2(known, moves.c_str());
       ++checked;
+      checkedAtDeepest += p.MovesPlayed() == deepest;
       if (!BookExpands(p, known->score)) continue;
       Position mine = p;
       const int column = BookMove(p, known->best);
@@ -89,6 +90,9 @@ class TestBook : public QObject {
       }
     }
     if (!checked) QSKIP("the book has no finished ply to check yet");
+    // The deepest lines are a ply the computer meets, not leftovers of an
+    // older generator's lines that would leave the walk short of them.
+    QVERIFY2(checkedAtDeepest > 0, qPrintable(QString("no position at %1 stones is on the book's lines").arg(deepest)));
   }
 
   // The computer plays mirrored moves in mirrored positions, or it would leave
