@@ -37,28 +37,36 @@ constexpr Bitboard ColumnMask(int c) { return ((Bitboard{1} << kRows) - 1) << (c
 constexpr Bitboard BottomCell(int c) { return Bitboard{1} << (c * (kRows + 1)); }
 constexpr Bitboard TopCell(int c) { return Bitboard{1} << (kRows - 1 + c * (kRows + 1)); }
 
+// Cells where one more stone of `stones` completes four along a line that
+// steps `step` bits from cell to cell.
+template <int step>
+constexpr Bitboard SpotsAlong(Bitboard stones) {
+  const Bitboard before = (stones << step) & (stones << 2 * step);
+  const Bitboard after = (stones >> step) & (stones >> 2 * step);
+  return (before & ((stones << 3 * step) | (stones >> step))) | (after & ((stones >> 3 * step) | (stones << step)));
+}
+
 // Empty cells where one more stone of `stones` completes four; cells that
-// cannot be played yet count too.
+// cannot be played yet count too. The steps are constants, so that the
+// compiler shifts by immediates: the search calls this for every move.
 constexpr Bitboard WinningSpots(Bitboard stones, Bitboard occupied) {
-  Bitboard spots = (stones << 1) & (stones << 2) & (stones << 3);  // on top of three
-  for (int step : {kRows + 1, kRows, kRows + 2}) {                 // across, falling, rising
-    const Bitboard before = (stones << step) & (stones << 2 * step);
-    spots |= before & (stones << 3 * step);  // three before the gap
-    spots |= before & (stones >> step);      // two before, one after
-    const Bitboard after = (stones >> step) & (stones >> 2 * step);
-    spots |= after & (stones >> 3 * step);  // three after
-    spots |= after & (stones << step);      // one before, two after
-  }
+  const Bitboard onTopOfThree = (stones << 1) & (stones << 2) & (stones << 3);
+  const Bitboard spots = onTopOfThree | SpotsAlong<kRows + 1>(stones)  // across
+                         | SpotsAlong<kRows>(stones)                    // falling
+                         | SpotsAlong<kRows + 2>(stones);               // rising
   return spots & (kBoard ^ occupied);
+}
+
+template <int step>
+constexpr bool FourAlong(Bitboard stones) {
+  const Bitboard pairs = stones & (stones >> step);
+  return pairs & (pairs >> 2 * step);
 }
 
 // True when `stones` hold four in a row somewhere.
 constexpr bool HasFour(Bitboard stones) {
-  for (int step : {1, kRows + 1, kRows, kRows + 2}) {
-    const Bitboard pairs = stones & (stones >> step);
-    if (pairs & (pairs >> 2 * step)) return true;
-  }
-  return false;
+  return FourAlong<1>(stones) || FourAlong<kRows + 1>(stones) || FourAlong<kRows>(stones) ||
+         FourAlong<kRows + 2>(stones);
 }
 
 // The same bits with the columns in reverse order (1<->7, 2<->6, 3<->5).

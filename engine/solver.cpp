@@ -11,21 +11,42 @@ namespace {
 
 constexpr int kNoLine = 99;
 
+// How many stones `mine` still needs along lines of one direction that hold
+// none of the other side's stones (`free` is every cell not theirs): 2 at
+// most, since the caller only asks beyond the next stone, else 3 or 4;
+// kNoLine when no such line is left.
+template <int step>
+int NeedAlong(Bitboard mine, Bitboard free) {
+  // A line is named by its lowest cell; cells off the board are never free,
+  // so no line wraps from one column into the next.
+  const Bitboard open = free & (free >> step) & (free >> 2 * step) & (free >> 3 * step);
+  if (!open) return kNoLine;
+  const Bitboard a = mine, b = mine >> step, c = mine >> 2 * step, d = mine >> 3 * step;
+  if (open & ((a & b) | (c & d) | ((a | b) & (c | d)))) return 2;
+  return (open & (a | b | c | d)) ? 3 : 4;
+}
+
 // The fewest stones `mine` still needs to complete a line of four that holds
-// none of `theirs`; kNoLine when every line holds one of theirs.
+// none of `theirs`, counting 2 for 2 or fewer; kNoLine when every line holds
+// one of theirs.
 int StonesToFour(Bitboard mine, Bitboard theirs) {
   const Bitboard free = bits::kBoard & ~theirs;
-  int need = kNoLine;
-  for (int step : {1, kRows + 1, kRows, kRows + 2}) {
-    // A line is named by its lowest cell; cells off the board are never free,
-    // so no line wraps from one column into the next.
-    const Bitboard open = free & (free >> step) & (free >> 2 * step) & (free >> 3 * step);
-    if (!open) continue;
-    const Bitboard a = mine, b = mine >> step, c = mine >> 2 * step, d = mine >> 3 * step;
-    if (open & ((a & b) | (c & d) | ((a | b) & (c | d)))) return 2;
-    need = std::min(need, (open & (a | b | c | d)) ? 3 : 4);
-  }
-  return need;
+  int need = NeedAlong<1>(mine, free);
+  if (need == 2) return 2;
+  need = std::min(need, NeedAlong<kRows + 1>(mine, free));
+  if (need == 2) return 2;
+  need = std::min(need, NeedAlong<kRows>(mine, free));
+  if (need == 2) return 2;
+  return std::min(need, NeedAlong<kRows + 2>(mine, free));
+}
+
+// The number of set bits, without the processor's instruction, which the
+// baseline x86-64 that the build targets lacks (std::popcount becomes a call).
+inline int CountBits(Bitboard x) {
+  x -= (x >> 1) & 0x5555555555555555ull;
+  x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+  x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+  return static_cast<int>((x * 0x0101010101010101ull) >> 56);
 }
 
 // The best score `stones` own stones can still reach when the player needs at
@@ -52,10 +73,17 @@ Solver::Solver(size_t tableBytes) : table_(std::make_shared<TranspositionTable>(
 
 Solver::Solver(std::shared_ptr<TranspositionTable> table, int helper) : table_(std::move(table)), helper_(helper) {}
 
-int Solver::Search(const Position& p, int alpha, int beta) {
-  ++nodes_;
+bool Solver::Interrupted() {
   if ((stop_ && stop_->load(std::memory_order_relaxed)) || (done_ && done_->load(std::memory_order_relaxed)) ||
-      (nodeLimit_ && nodes_ >= nodeLimit_)) {
+      (nodeLimit_ && nodes_ >= nodeLimit_))
+    return true;
+  checkAt_ = nodes_ + kCheckEvery;
+  if (nodeLimit_ && checkAt_ > nodeLimit_) checkAt_ = nodeLimit_;
+  return false;
+}
+
+int Solver::Search(const Position& p, uint64_t key, int alpha, int beta) {
+  if (++nodes_ >= checkAt_ && Interrupted()) {
     cancelled_ = true;
     return 0;
   }
@@ -65,20 +93,34 @@ int Solver::Search(const Position& p, int alpha, int beta) {
   if (n >= kCells - 2) return 0;         // no four left to make in the last two stones
 
   // Most of a node's time is spent waiting for the table: ask for this
-  // position's bucket and all its children's at once.
-  const uint64_t key = p.CanonicalKey();
+  // position's bucket and all its children's at once. A child's key is this
+  // position's with the sides swapped plus its move, and so is its mirror
+  // image's (columns hold their own bits: no carry crosses from one to the
+  // next), so one mirroring serves all the children. The moves are taken
+  // centre first, the order among equals below.
   table_->Prefetch(key);
-  for (Bitboard rest = moves; rest; rest &= rest - 1) {
-    Position child = p;
-    child.PlayBit(rest & -rest);
-    table_->Prefetch(child.CanonicalKey());
+  const Bitboard own = p.Own(), occupied = p.Occupied(), theirs = own ^ occupied;
+  const uint64_t base = theirs + occupied, mirroredBase = bits::Mirror(base);
+  Bitboard order[kColumns];
+  uint64_t orderKey[kColumns];
+  int count = 0;
+#pragma GCC unroll 7
+  for (int c : kColumnOrder) {
+    const Bitboard move = moves & bits::ColumnMask(c);
+    if (!move) continue;
+    constexpr int w = kRows + 1;
+    const Bitboard mirroredMove = c < 3 ? move << w * (6 - 2 * c) : move >> w * (2 * c - 6);
+    const uint64_t k = base + move, m = mirroredBase + mirroredMove;
+    order[count] = move;
+    orderKey[count] = k < m ? k : m;
+    table_->Prefetch(orderKey[count]);
+    ++count;
   }
 
   // Neither side wins at its next stone (we cannot, and we play a move that
   // stops them), and neither wins sooner than its nearest open line allows.
-  const Bitboard theirs = p.Own() ^ p.Occupied();
-  int lo = -BestReachable(n - p.OwnStones(), std::max(2, StonesToFour(theirs, p.Own())));
-  int hi = BestReachable(p.OwnStones(), std::max(2, StonesToFour(p.Own(), theirs)));
+  int lo = -BestReachable(n - p.OwnStones(), StonesToFour(theirs, own));
+  int hi = BestReachable(p.OwnStones(), StonesToFour(own, theirs));
 
   const bool mirrored = key != p.Key();
   TranspositionTable::Bounds known;
@@ -94,22 +136,24 @@ int Solver::Search(const Position& p, int alpha, int beta) {
   beta = std::min(beta, hi);
 
   // Order: the column that was best before, then the moves that leave the most
-  // spots where one more stone makes four, centre first among equals.
-  Bitboard order[kColumns];
-  int weight[kColumns];
-  int count = 0;
-  for (int c : kColumnOrder) {
-    const Bitboard move = moves & bits::ColumnMask(c);
-    if (!move) continue;
-    const Bitboard spots = bits::WinningSpots(p.Own() | move, p.Occupied() | move);
-    const int w = c == hintColumn ? 1000 : std::popcount(spots);
-    int i = count++;
-    for (; i > 0 && weight[i - 1] < w; --i) {
-      order[i] = order[i - 1];
-      weight[i] = weight[i - 1];
+  // spots where one more stone makes four, centre first among equals (a
+  // stable sort of the centre-first list).
+  if (count > 1) {
+    int weight[kColumns];
+    for (int j = 0; j < count; ++j) {
+      const Bitboard move = order[j];
+      const uint64_t moveKey = orderKey[j];
+      const int w = ColumnOfBit(move) == hintColumn ? 1000 : CountBits(bits::WinningSpots(own | move, occupied | move));
+      int i = j;
+      for (; i > 0 && weight[i - 1] < w; --i) {
+        order[i] = order[i - 1];
+        orderKey[i] = orderKey[i - 1];
+        weight[i] = weight[i - 1];
+      }
+      order[i] = move;
+      orderKey[i] = moveKey;
+      weight[i] = w;
     }
-    order[i] = move;
-    weight[i] = w;
   }
 
   // A child the table already bounds may settle this node without a search,
@@ -119,9 +163,7 @@ int Solver::Search(const Position& p, int alpha, int beta) {
   Bitboard bestMove = 0;
   Bitboard skip = 0;
   for (int i = 0; i < count; ++i) {
-    Position child = p;
-    child.PlayBit(order[i]);
-    if (!table_->Probe(child.CanonicalKey(), known)) continue;
+    if (!table_->Probe(orderKey[i], known)) continue;
     if (-known.upper >= beta) {
       int column = ColumnOfBit(order[i]);
       if (mirrored) column = kColumns - 1 - column;
@@ -141,7 +183,7 @@ int Solver::Search(const Position& p, int alpha, int beta) {
     if (order[i] & skip) continue;
     Position child = p;
     child.PlayBit(order[i]);
-    const int value = -Search(child, -beta, -alpha);
+    const int value = -Search(child, orderKey[i], -beta, -alpha);
     if (cancelled_) return 0;
     if (value > best) {
       best = value;
@@ -165,6 +207,7 @@ int Solver::Search(const Position& p, int alpha, int beta) {
 
 std::optional<Solver::Interval> Solver::Narrow(const Position& p, Goal goal, int pivot) {
   cancelled_ = false;
+  checkAt_ = nodes_ + 1;  // the flags and the limit as they stand now, at the first node
   const auto done = [&](int lo, int hi) {
     switch (goal) {
       case Goal::Exact:
@@ -179,6 +222,7 @@ std::optional<Solver::Interval> Solver::Narrow(const Position& p, Goal goal, int
   int lo = -(kCells - p.MovesPlayed()) / 2;
   int hi = 20 - p.OwnStones();
   uint64_t lastProbeNodes = 0;
+  const uint64_t key = p.CanonicalKey();
   while (!done(lo, hi)) {
     // A null window near the best or worst score the side could still reach
     // is cheap to prove or refute: it asks for a win within few moves, so its
@@ -197,7 +241,7 @@ std::optional<Solver::Interval> Solver::Narrow(const Position& p, Goal goal, int
     else
       probe = ownMovesToWin <= theirMovesToWin ? hi - 1 : lo;
     const uint64_t before = nodes_;
-    const int value = Search(p, probe, probe + 1);
+    const int value = Search(p, key, probe, probe + 1);
     lastProbeNodes = nodes_ - before;
     if (cancelled_) return std::nullopt;
     if (value <= probe) hi = value;
@@ -224,6 +268,7 @@ std::optional<Solver::Interval> Solver::NarrowTogether(const Position& p, Goal g
     if (!found) found = mine;
     done = true;
   };
+  table_->Grow();  // before the helpers: the searches must agree where an entry lies
   std::vector<std::unique_ptr<Solver>> helpers;
   std::vector<std::thread> threads;
   for (int k = 1; k < threads_; ++k) {

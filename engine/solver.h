@@ -107,8 +107,11 @@ class Solver {
   // cancelled. Precondition of Search for p, and stop_ set.
   std::optional<Interval> Narrow(const Position& p, Goal goal, int pivot);
   // Fail-soft null- or narrow-window search. Precondition: the side to move
-  // cannot win at once and the game is not over.
-  int Search(const Position& p, int alpha, int beta);
+  // cannot win at once and the game is not over; key is p.CanonicalKey().
+  int Search(const Position& p, uint64_t key, int alpha, int beta);
+  // Whether the search must end now: a flag raised or the node limit
+  // reached. Otherwise sets when to ask again.
+  bool Interrupted();
   // Does the move from p leave the value at least `s`? Nothing when cancelled.
   std::optional<bool> MoveReaches(const Position& p, int column, int s);
   // `a` with the first column in `order` from which the value is at least
@@ -125,6 +128,10 @@ class Solver {
   std::shared_ptr<TranspositionTable> table_;
   uint64_t nodes_ = 0;
   uint64_t nodeLimit_ = 0;
+  // The node at which the search next reads the flags and the limit: every
+  // kCheckEvery nodes, which is still far within a frame, and at the limit.
+  static constexpr uint64_t kCheckEvery = 64;
+  uint64_t checkAt_ = 0;
   int threads_ = 1;
   int helper_ = 0;  // 0: the caller's own search, else which helper
   const std::atomic<bool>* stop_ = nullptr;

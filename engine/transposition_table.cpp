@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <new>
+#include <vector>
 
 namespace vk::engine {
 
@@ -24,17 +25,55 @@ TranspositionTable::TranspositionTable(size_t bytes) {
 #endif
   slots_.reset(static_cast<uint64_t*>(memory));
   std::fill(slots_.get(), slots_.get() + count_, std::bit_cast<uint64_t>(Entry{}));
-  shift_ = kKeyBits - bucketBits;
+  wideShift_ = kKeyBits - bucketBits;
+  wideSinceWipe_ = false;
+  StartSmall();
+}
+
+void TranspositionTable::StartSmall() {
+  smallStores_ = 0;
+  small_ = count_ * kEntryBytes > kMinBytes;
+  shift_ = small_ ? kKeyBits - kMinBucketBits : wideShift_;
 }
 
 void TranspositionTable::Free::operator()(uint64_t* p) const { std::free(p); }
 
 void TranspositionTable::Clear() {
   if (++generation_ == kGenerations) {
-    // Wrapped around: old entries could look current again.
-    std::fill(slots_.get(), slots_.get() + count_, std::bit_cast<uint64_t>(Entry{}));
+    // Wrapped around: old entries could look current again. Where no search
+    // went beyond the small part since the last time, that is all there is.
+    const size_t used = wideSinceWipe_ ? count_ : kMinBytes / kEntryBytes;
+    std::fill(slots_.get(), slots_.get() + used, std::bit_cast<uint64_t>(Entry{}));
+    wideSinceWipe_ = false;
     generation_ = 1;
   }
+  StartSmall();
+}
+
+void TranspositionTable::Grow() {
+  if (!small_) return;
+  // Under the whole table's bucket bits an entry of the small part would
+  // stand for another position: take the current ones out, empty the table
+  // and file them again where they now belong.
+  struct Kept {
+    uint64_t mixed;
+    Entry entry;
+  };
+  std::vector<Kept> kept;
+  kept.reserve(smallStores_);
+  const size_t smallCount = kMinBytes / kEntryBytes;
+  for (size_t i = 0; i < smallCount; ++i) {
+    const Entry e = Load(slots_[i]);
+    if (e.generation != generation_) continue;
+    kept.push_back({((uint64_t{i / 2} << shift_) | e.check) & ((uint64_t{1} << kKeyBits) - 1), e});
+  }
+  Clear();
+  small_ = false;
+  wideSinceWipe_ = true;
+  shift_ = wideShift_;
+  for (const Kept& k : kept)
+    StoreMixed(k.mixed, int(k.entry.stones), int(k.entry.lower) - kScoreOffset, int(k.entry.upper) - kScoreOffset,
+               int(k.entry.column) - 1);
 }
 
 }  // namespace vk::engine

@@ -12,6 +12,12 @@
 // latest of the others, so that a deep search does not flush what the top of
 // its tree learnt.
 //
+// After Clear() the table works in its first kMinBytes only, until it has
+// stored kSmallStores entries: most searches are small, and a small part of
+// memory stays in the processor's cache from one search to the next, where
+// probes all over the table would each wait for main memory. A search that
+// grows past that moves what it learnt out into the whole table (Grow).
+//
 // Several searches may share one table (Solver::SetThreads): an entry is one
 // 64-bit word, read and written whole, so a probe sees an entry as some
 // search wrote it, never half of one. Two searches storing into one bucket at
@@ -60,7 +66,26 @@ class TranspositionTable {
 
   // Keeps what an entry for the same position already knew.
   void Store(uint64_t key, int stones, int lower, int upper, int column) {
-    key = Mix(key);
+    StoreMixed(Mix(key), stones, lower, upper, column);
+    if (small_ && ++smallStores_ >= kSmallStores) Grow();
+  }
+
+  // Forgets everything; usually without touching the memory.
+  void Clear();
+  // Uses the whole table from now on, keeping what the small part learnt.
+  // Searches sharing the table must not run meanwhile.
+  void Grow();
+  size_t Bytes() const { return count_ * kEntryBytes; }
+
+ private:
+  static constexpr int kKeyBits = 49;
+  static constexpr int kScoreOffset = 32;
+  static constexpr uint32_t kGenerations = 1u << 11;
+  static constexpr uint32_t kSmallStores = 1u << 16;
+  static uint64_t Mix(uint64_t key) { return (key * 0x9E3779B97F4A7C15ull) & ((uint64_t{1} << kKeyBits) - 1); }
+
+  void StartSmall();
+  void StoreMixed(uint64_t key, int stones, int lower, int upper, int column) {
     uint64_t* bucket = &slots_[(key >> shift_) * 2];
     Entry fresh;
     fresh.check = static_cast<uint32_t>(key);
@@ -83,16 +108,6 @@ class TranspositionTable {
       Save(bucket[1], Filled(fresh, lower, upper, column));
     }
   }
-
-  // Forgets everything; usually without touching the memory.
-  void Clear();
-  size_t Bytes() const { return count_ * kEntryBytes; }
-
- private:
-  static constexpr int kKeyBits = 49;
-  static constexpr int kScoreOffset = 32;
-  static constexpr uint32_t kGenerations = 1u << 11;
-  static uint64_t Mix(uint64_t key) { return (key * 0x9E3779B97F4A7C15ull) & ((uint64_t{1} << kKeyBits) - 1); }
 
   struct Entry {
     uint32_t check = 0;
@@ -138,7 +153,11 @@ class TranspositionTable {
   };
   std::unique_ptr<uint64_t[], Free> slots_;
   size_t count_ = 0;
-  int shift_ = 0;  // kKeyBits minus the bucket bits
+  int shift_ = 0;      // kKeyBits minus the bucket bits in use
+  int wideShift_ = 0;  // the same for the whole table
+  bool small_ = false;         // only the first kMinBytes in use
+  bool wideSinceWipe_ = true;  // entries may lie beyond kMinBytes
+  uint32_t smallStores_ = 0;
   uint32_t generation_ = 1;
 };
 
