@@ -67,6 +67,7 @@ constexpr uint64_t kCheapProbeNodes = 10000;
 
 constexpr int kColumnOrder[kColumns] = {3, 2, 4, 1, 5, 0, 6};
 
+
 }  // namespace
 
 Solver::Solver(size_t tableBytes) : table_(std::make_shared<TranspositionTable>(tableBytes)) {}
@@ -119,8 +120,12 @@ int Solver::Search(const Position& p, uint64_t key, int alpha, int beta) {
 
   // Neither side wins at its next stone (we cannot, and we play a move that
   // stops them), and neither wins sooner than its nearest open line allows.
-  int lo = -BestReachable(n - p.OwnStones(), StonesToFour(theirs, own));
-  int hi = BestReachable(p.OwnStones(), StonesToFour(own, theirs));
+  // That bound is never below a draw, so it only ends a node whose window
+  // lies on its side of 0: a null window is on one side, so one side's lines
+  // are looked at.
+  const int ownStones = p.OwnStones(), theirStones = n - ownStones;
+  int hi = alpha >= 0 ? BestReachable(ownStones, StonesToFour(own, theirs)) : 20 - ownStones;
+  int lo = beta <= 0 ? -BestReachable(theirStones, StonesToFour(theirs, own)) : -(20 - theirStones);
 
   const bool mirrored = key != p.Key();
   TranspositionTable::Bounds known;
@@ -137,15 +142,32 @@ int Solver::Search(const Position& p, uint64_t key, int alpha, int beta) {
 
   // Order: the column that was best before, then the moves that leave the most
   // spots where one more stone makes four, centre first among equals (a
-  // stable sort of the centre-first list).
-  if (count > 1) {
+  // stable sort of the centre-first list). The rest is sorted only once the
+  // best column before has not ended the node, which it mostly does.
+  int unsorted = 0;  // order[unsorted..count) is still centre first
+  if (hintColumn >= 0) {
+    for (int i = 0; i < count; ++i) {
+      if (ColumnOfBit(order[i]) != hintColumn) continue;
+      const Bitboard move = order[i];
+      const uint64_t moveKey = orderKey[i];
+      for (; i > 0; --i) {
+        order[i] = order[i - 1];
+        orderKey[i] = orderKey[i - 1];
+      }
+      order[0] = move;
+      orderKey[0] = moveKey;
+      unsorted = 1;
+      break;
+    }
+  }
+  const auto sortRest = [&] {
     int weight[kColumns];
-    for (int j = 0; j < count; ++j) {
+    for (int j = unsorted; j < count; ++j) {
       const Bitboard move = order[j];
       const uint64_t moveKey = orderKey[j];
-      const int w = ColumnOfBit(move) == hintColumn ? 1000 : CountBits(bits::WinningSpots(own | move, occupied | move));
+      const int w = CountBits(bits::WinningSpots(own | move, occupied | move));
       int i = j;
-      for (; i > 0 && weight[i - 1] < w; --i) {
+      for (; i > unsorted && weight[i - 1] < w; --i) {
         order[i] = order[i - 1];
         orderKey[i] = orderKey[i - 1];
         weight[i] = weight[i - 1];
@@ -154,7 +176,8 @@ int Solver::Search(const Position& p, uint64_t key, int alpha, int beta) {
       orderKey[i] = moveKey;
       weight[i] = w;
     }
-  }
+    unsorted = count;
+  };
 
   // A child the table already bounds may settle this node without a search,
   // or be known to fail low, so that it need not be searched at all.
@@ -180,6 +203,7 @@ int Solver::Search(const Position& p, uint64_t key, int alpha, int beta) {
   }
 
   for (int i = 0; i < count; ++i) {
+    if (i == unsorted && count - i > 1) sortRest();
     if (order[i] & skip) continue;
     Position child = p;
     child.PlayBit(order[i]);

@@ -11,7 +11,7 @@ namespace vk::engine {
 
 TranspositionTable::TranspositionTable(size_t bytes) {
   int bucketBits = 0;
-  while ((2 * sizeof(Entry) << (bucketBits + 1)) <= std::max(bytes, kMinBytes)) ++bucketBits;
+  while ((2 * kEntryBytes << (bucketBits + 1)) <= std::max(bytes, kMinBytes)) ++bucketBits;
   count_ = size_t{2} << bucketBits;
   const size_t bytesUsed = count_ * kEntryBytes;
   // Probes land anywhere in the table, so with small pages nearly every one
@@ -24,7 +24,7 @@ TranspositionTable::TranspositionTable(size_t bytes) {
   madvise(memory, bytesUsed, MADV_HUGEPAGE);  // only advice: small pages work too
 #endif
   slots_.reset(static_cast<uint64_t*>(memory));
-  std::fill(slots_.get(), slots_.get() + count_, std::bit_cast<uint64_t>(Entry{}));
+  std::fill(slots_.get(), slots_.get() + count_, uint64_t{0});
   wideShift_ = kKeyBits - bucketBits;
   wideSinceWipe_ = false;
   StartSmall();
@@ -43,10 +43,11 @@ void TranspositionTable::Clear() {
     // Wrapped around: old entries could look current again. Where no search
     // went beyond the small part since the last time, that is all there is.
     const size_t used = wideSinceWipe_ ? count_ : kMinBytes / kEntryBytes;
-    std::fill(slots_.get(), slots_.get() + used, std::bit_cast<uint64_t>(Entry{}));
+    std::fill(slots_.get(), slots_.get() + used, uint64_t{0});
     wideSinceWipe_ = false;
     generation_ = 1;
   }
+  generationTag_ = uint64_t{generation_} << kCheckBits;
   StartSmall();
 }
 
@@ -57,23 +58,22 @@ void TranspositionTable::Grow() {
   // and file them again where they now belong.
   struct Kept {
     uint64_t mixed;
-    Entry entry;
+    uint64_t entry;
   };
   std::vector<Kept> kept;
   kept.reserve(smallStores_);
   const size_t smallCount = kMinBytes / kEntryBytes;
+  const uint64_t checkMask = (uint64_t{1} << kCheckBits) - 1;
   for (size_t i = 0; i < smallCount; ++i) {
-    const Entry e = Load(slots_[i]);
-    if (e.generation != generation_) continue;
-    kept.push_back({((uint64_t{i / 2} << shift_) | e.check) & ((uint64_t{1} << kKeyBits) - 1), e});
+    const uint64_t e = Load(slots_[i]);
+    if ((e & kGenerationMask) != generationTag_) continue;
+    kept.push_back({((uint64_t{i / 2} << shift_) | (e & checkMask)) & ((uint64_t{1} << kKeyBits) - 1), e});
   }
   Clear();
   small_ = false;
   wideSinceWipe_ = true;
   shift_ = wideShift_;
-  for (const Kept& k : kept)
-    StoreMixed(k.mixed, int(k.entry.stones), int(k.entry.lower) - kScoreOffset, int(k.entry.upper) - kScoreOffset,
-               int(k.entry.column) - 1);
+  for (const Kept& k : kept) StoreMixed(k.mixed, Stones(k.entry), Lower(k.entry), Upper(k.entry), Column(k.entry));
 }
 
 }  // namespace vk::engine

@@ -24,6 +24,7 @@
 // once may lose one's entry, which costs nodes, never correctness.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <bit>
 #include <cstddef>
@@ -51,10 +52,11 @@ class TranspositionTable {
   bool Probe(uint64_t key, Bounds& out) const {
     key = Mix(key);
     const uint64_t* bucket = &slots_[(key >> shift_) * 2];
+    const uint64_t tag = Tag(key);
     for (int i = 0; i < 2; ++i) {
-      const Entry e = Load(bucket[i]);
-      if (e.generation != generation_ || e.check != static_cast<uint32_t>(key)) continue;
-      out = {int(e.lower) - kScoreOffset, int(e.upper) - kScoreOffset, int(e.column) - 1};
+      const uint64_t e = Load(bucket[i]);
+      if ((e & kTagMask) != tag) continue;
+      out = {Lower(e), Upper(e), Column(e)};
       return true;
     }
     return false;
@@ -87,42 +89,56 @@ class TranspositionTable {
   void StartSmall();
   void StoreMixed(uint64_t key, int stones, int lower, int upper, int column) {
     uint64_t* bucket = &slots_[(key >> shift_) * 2];
-    Entry fresh;
-    fresh.check = static_cast<uint32_t>(key);
-    fresh.stones = static_cast<uint32_t>(stones);
-    fresh.generation = generation_;
-    const Entry first = Load(bucket[0]);
+    const uint64_t tag = Tag(key);
+    const uint64_t first = Load(bucket[0]);
     for (int i = 0; i < 2; ++i) {
-      const Entry e = i == 0 ? first : Load(bucket[1]);
-      if (e.generation != generation_ || e.check != fresh.check) continue;
-      if (int(e.lower) - kScoreOffset > lower) lower = int(e.lower) - kScoreOffset;
-      if (int(e.upper) - kScoreOffset < upper) upper = int(e.upper) - kScoreOffset;
-      if (column < 0) column = int(e.column) - 1;
-      Save(bucket[i], Filled(fresh, lower, upper, column));
+      const uint64_t e = i == 0 ? first : Load(bucket[1]);
+      if ((e & kTagMask) != tag) continue;
+      lower = std::max(lower, Lower(e));
+      upper = std::min(upper, Upper(e));
+      if (column < 0) column = Column(e);
+      Save(bucket[i], Made(tag, stones, lower, upper, column));
       return;
     }
-    if (first.generation != generation_ || stones <= int(first.stones)) {
+    if ((first & kGenerationMask) != (tag & kGenerationMask) || stones <= Stones(first)) {
       Save(bucket[1], first);
-      Save(bucket[0], Filled(fresh, lower, upper, column));
+      Save(bucket[0], Made(tag, stones, lower, upper, column));
     } else {
-      Save(bucket[1], Filled(fresh, lower, upper, column));
+      Save(bucket[1], Made(tag, stones, lower, upper, column));
     }
   }
 
-  struct Entry {
-    uint32_t check = 0;
-    uint32_t lower : 6 = 0;   // plus kScoreOffset
-    uint32_t upper : 6 = 0;   // plus kScoreOffset
-    uint32_t column : 3 = 0;  // 1-based, 0 when unknown
-    uint32_t stones : 6 = 0;
-    uint32_t generation : 11 = 0;  // entries of an older generation are empty
-  };
-  static_assert(sizeof(Entry) == kEntryBytes);
+  // An entry is one word, from the low bits up: 32 bits of the mixed key
+  // (the check), the generation, the number of stones, the column (1-based,
+  // 0 when unknown), the lower and the upper bound (plus kScoreOffset). The
+  // check and the generation together are the entry's tag, compared at once;
+  // an entry of another generation is empty. All zero is empty too: the
+  // generation is never 0.
+  static constexpr int kCheckBits = 32;
+  static constexpr int kGenerationBits = 11;
+  static constexpr int kStonesShift = kCheckBits + kGenerationBits;
+  static constexpr int kColumnShift = kStonesShift + 6;
+  static constexpr int kLowerShift = kColumnShift + 3;
+  static constexpr int kUpperShift = kLowerShift + 6;
+  static_assert(kUpperShift + 6 == 8 * kEntryBytes, "an entry's fields fill its word");
+  static_assert(kGenerations == 1u << kGenerationBits);
+  static constexpr uint64_t kTagMask = (uint64_t{1} << kStonesShift) - 1;
+  static constexpr uint64_t kGenerationMask = kTagMask ^ ((uint64_t{1} << kCheckBits) - 1);
+
+  uint64_t Tag(uint64_t mixed) const { return (mixed & ((uint64_t{1} << kCheckBits) - 1)) | generationTag_; }
+  static int Field(uint64_t e, int shift, int bits) { return static_cast<int>((e >> shift) & ((1u << bits) - 1)); }
+  static int Stones(uint64_t e) { return Field(e, kStonesShift, 6); }
+  static int Column(uint64_t e) { return Field(e, kColumnShift, 3) - 1; }
+  static int Lower(uint64_t e) { return Field(e, kLowerShift, 6) - kScoreOffset; }
+  static int Upper(uint64_t e) { return static_cast<int>(e >> kUpperShift) - kScoreOffset; }
+  static uint64_t Made(uint64_t tag, int stones, int lower, int upper, int column) {
+    return tag | uint64_t(stones) << kStonesShift | uint64_t(column + 1) << kColumnShift |
+           uint64_t(lower + kScoreOffset) << kLowerShift | uint64_t(upper + kScoreOffset) << kUpperShift;
+  }
 
   // A hit is only sure to be the same position when the bucket index and the
   // stored check bits together hold the whole mixed key: a table smaller than
   // kMinBytes would take other positions' entries for this one's.
-  static constexpr int kCheckBits = 8 * sizeof(Entry::check);
   static constexpr int kMinBucketBits = std::bit_width(kMinBytes / (2 * kEntryBytes)) - 1;
   static_assert(kMinBytes == (2 * kEntryBytes) << kMinBucketBits, "the smallest table is a power of two of buckets");
   static_assert(kMinBucketBits + kCheckBits >= kKeyBits, "bucket and check bits must cover the key");
@@ -133,20 +149,10 @@ class TranspositionTable {
                 "scores must fit the 6-bit bound fields");
   static_assert(kCells <= kFieldMax, "the number of stones must fit its 6-bit field");
 
-  static Entry Filled(Entry e, int lower, int upper, int column) {
-    e.lower = static_cast<uint32_t>(lower + kScoreOffset);
-    e.upper = static_cast<uint32_t>(upper + kScoreOffset);
-    e.column = static_cast<uint32_t>(column + 1);
-    return e;
-  }
   // Whole-word accesses (plain moves on x86), so that searches sharing the
   // table read every entry as one search wrote it.
-  static Entry Load(const uint64_t& word) {
-    return std::bit_cast<Entry>(std::atomic_ref<const uint64_t>(word).load(std::memory_order_relaxed));
-  }
-  static void Save(uint64_t& word, const Entry& e) {
-    std::atomic_ref<uint64_t>(word).store(std::bit_cast<uint64_t>(e), std::memory_order_relaxed);
-  }
+  static uint64_t Load(const uint64_t& word) { return std::atomic_ref<const uint64_t>(word).load(std::memory_order_relaxed); }
+  static void Save(uint64_t& word, uint64_t e) { std::atomic_ref<uint64_t>(word).store(e, std::memory_order_relaxed); }
 
   struct Free {
     void operator()(uint64_t* p) const;
@@ -159,6 +165,7 @@ class TranspositionTable {
   bool wideSinceWipe_ = true;  // entries may lie beyond kMinBytes
   uint32_t smallStores_ = 0;
   uint32_t generation_ = 1;
+  uint64_t generationTag_ = uint64_t{1} << kCheckBits;  // generation_ in its place in an entry
 };
 
 }  // namespace vk::engine
