@@ -138,9 +138,10 @@ class Position {
   Bitboard OpponentWinningSpots() const { return bits::WinningSpots(current_ ^ mask_, mask_); }
   // Playable cells after which the opponent cannot win at once; empty when every
   // move loses at once. Precondition: the side to move cannot win at once.
-  Bitboard NonLosingMoves() const {
+  Bitboard NonLosingMoves() const { return NonLosingMoves(OpponentWinningSpots()); }
+  // The same, given OpponentWinningSpots().
+  Bitboard NonLosingMoves(Bitboard theirs) const {
     Bitboard playable = PlayableBits();
-    const Bitboard theirs = OpponentWinningSpots();
     const Bitboard forced = playable & theirs;
     if (forced) {
       if (forced & (forced - 1)) return 0;  // two threats at once: no defence

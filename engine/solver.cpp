@@ -67,6 +67,9 @@ constexpr uint64_t kCheapProbeNodes = 10000;
 
 constexpr int kColumnOrder[kColumns] = {3, 2, 4, 1, 5, 0, 6};
 
+// No position's OpponentWinningSpots(): they lie on the board.
+constexpr Bitboard kUnknownSpots = ~Bitboard{0};
+
 
 }  // namespace
 
@@ -83,25 +86,50 @@ bool Solver::Interrupted() {
   return false;
 }
 
-int Solver::Search(const Position& p, uint64_t key, int alpha, int beta) {
+int Solver::Search(const Position& p, uint64_t key, Bitboard theirSpots, int alpha, int beta) {
   if (++nodes_ >= checkAt_ && Interrupted()) {
     cancelled_ = true;
     return 0;
   }
-  const Bitboard moves = p.NonLosingMoves();
+  const Bitboard moves = p.NonLosingMoves(theirSpots == kUnknownSpots ? p.OpponentWinningSpots() : theirSpots);
   const int n = p.MovesPlayed();
   if (!moves) return -(kCells - n) / 2;  // whatever we play, they make four next
   if (n >= kCells - 2) return 0;         // no four left to make in the last two stones
 
   // Most of a node's time is spent waiting for the table: ask for this
-  // position's bucket and all its children's at once. A child's key is this
-  // position's with the sides swapped plus its move, and so is its mirror
-  // image's (columns hold their own bits: no carry crosses from one to the
-  // next), so one mirroring serves all the children. The moves are taken
-  // centre first, the order among equals below.
-  table_->Prefetch(key);
+  // position's bucket first, and its children's as soon as their keys are
+  // known, so that the waits overlap. But a forced move (a third of the
+  // nodes near the end) goes straight on: the table would cost more there
+  // than the node it could save, since the position after the move has its
+  // own entry.
+  const bool forced = !(moves & (moves - 1));
+  if (!forced) table_->Prefetch(key);
+
+  // A child's key is this position's with the sides swapped plus its move,
+  // and so is its mirror image's (columns hold their own bits: no carry
+  // crosses from one to the next), so one mirroring serves all the children.
   const Bitboard own = p.Own(), occupied = p.Occupied(), theirs = own ^ occupied;
   const uint64_t base = theirs + occupied, mirroredBase = bits::Mirror(base);
+
+  // Neither side wins at its next stone (we cannot, and we play a move that
+  // stops them), and neither wins sooner than its nearest open line allows.
+  // That bound is never below a draw, so it only ends a node whose window
+  // lies on its side of 0: a null window is on one side, so one side's lines
+  // are looked at.
+  const int ownStones = p.OwnStones(), theirStones = n - ownStones;
+  int hi = alpha >= 0 ? BestReachable(ownStones, StonesToFour(own, theirs)) : 20 - ownStones;
+  int lo = beta <= 0 ? -BestReachable(theirStones, StonesToFour(theirs, own)) : -(20 - theirStones);
+
+  if (forced) {
+    if (lo >= hi || lo >= beta) return lo;
+    if (hi <= alpha) return hi;
+    const uint64_t k = base + moves, m = mirroredBase + bits::Mirror(moves);
+    Position child = p;
+    child.PlayBit(moves);
+    return -Search(child, k < m ? k : m, kUnknownSpots, -std::min(beta, hi), -std::max(alpha, lo));
+  }
+
+  // The moves centre first; the order among equals below.
   Bitboard order[kColumns];
   uint64_t orderKey[kColumns];
   int count = 0;
@@ -117,15 +145,6 @@ int Solver::Search(const Position& p, uint64_t key, int alpha, int beta) {
     table_->Prefetch(orderKey[count]);
     ++count;
   }
-
-  // Neither side wins at its next stone (we cannot, and we play a move that
-  // stops them), and neither wins sooner than its nearest open line allows.
-  // That bound is never below a draw, so it only ends a node whose window
-  // lies on its side of 0: a null window is on one side, so one side's lines
-  // are looked at.
-  const int ownStones = p.OwnStones(), theirStones = n - ownStones;
-  int hi = alpha >= 0 ? BestReachable(ownStones, StonesToFour(own, theirs)) : 20 - ownStones;
-  int lo = beta <= 0 ? -BestReachable(theirStones, StonesToFour(theirs, own)) : -(20 - theirStones);
 
   const bool mirrored = key != p.Key();
   TranspositionTable::Bounds known;
@@ -144,6 +163,7 @@ int Solver::Search(const Position& p, uint64_t key, int alpha, int beta) {
   // spots where one more stone makes four, centre first among equals (a
   // stable sort of the centre-first list). The rest is sorted only once the
   // best column before has not ended the node, which it mostly does.
+  Bitboard spots[kColumns];  // WinningSpots after each sorted move: the child's OpponentWinningSpots()
   int unsorted = 0;  // order[unsorted..count) is still centre first
   if (hintColumn >= 0) {
     for (int i = 0; i < count; ++i) {
@@ -156,6 +176,7 @@ int Solver::Search(const Position& p, uint64_t key, int alpha, int beta) {
       }
       order[0] = move;
       orderKey[0] = moveKey;
+      spots[0] = kUnknownSpots;
       unsorted = 1;
       break;
     }
@@ -165,15 +186,18 @@ int Solver::Search(const Position& p, uint64_t key, int alpha, int beta) {
     for (int j = unsorted; j < count; ++j) {
       const Bitboard move = order[j];
       const uint64_t moveKey = orderKey[j];
-      const int w = CountBits(bits::WinningSpots(own | move, occupied | move));
+      const Bitboard after = bits::WinningSpots(own | move, occupied | move);
+      const int w = CountBits(after);
       int i = j;
       for (; i > unsorted && weight[i - 1] < w; --i) {
         order[i] = order[i - 1];
         orderKey[i] = orderKey[i - 1];
+        spots[i] = spots[i - 1];
         weight[i] = weight[i - 1];
       }
       order[i] = move;
       orderKey[i] = moveKey;
+      spots[i] = after;
       weight[i] = w;
     }
     unsorted = count;
@@ -203,11 +227,11 @@ int Solver::Search(const Position& p, uint64_t key, int alpha, int beta) {
   }
 
   for (int i = 0; i < count; ++i) {
-    if (i == unsorted && count - i > 1) sortRest();
+    if (i == unsorted) sortRest();
     if (order[i] & skip) continue;
     Position child = p;
     child.PlayBit(order[i]);
-    const int value = -Search(child, orderKey[i], -beta, -alpha);
+    const int value = -Search(child, orderKey[i], spots[i], -beta, -alpha);
     if (cancelled_) return 0;
     if (value > best) {
       best = value;
@@ -265,7 +289,7 @@ std::optional<Solver::Interval> Solver::Narrow(const Position& p, Goal goal, int
     else
       probe = ownMovesToWin <= theirMovesToWin ? hi - 1 : lo;
     const uint64_t before = nodes_;
-    const int value = Search(p, key, probe, probe + 1);
+    const int value = Search(p, key, kUnknownSpots, probe, probe + 1);
     lastProbeNodes = nodes_ - before;
     if (cancelled_) return std::nullopt;
     if (value <= probe) hi = value;

@@ -107,8 +107,9 @@ class Solver {
   // cancelled. Precondition of Search for p, and stop_ set.
   std::optional<Interval> Narrow(const Position& p, Goal goal, int pivot);
   // Fail-soft null- or narrow-window search. Precondition: the side to move
-  // cannot win at once and the game is not over; key is p.CanonicalKey().
-  int Search(const Position& p, uint64_t key, int alpha, int beta);
+  // cannot win at once and the game is not over; key is p.CanonicalKey(),
+  // theirSpots p.OpponentWinningSpots() when the caller knows them, else ~0.
+  int Search(const Position& p, uint64_t key, Bitboard theirSpots, int alpha, int beta);
   // Whether the search must end now: a flag raised or the node limit
   // reached. Otherwise sets when to ask again.
   bool Interrupted();
