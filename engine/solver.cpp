@@ -78,10 +78,16 @@ Solver::Solver(size_t tableBytes) : table_(std::make_shared<TranspositionTable>(
 Solver::Solver(std::shared_ptr<TranspositionTable> table, int helper) : table_(std::move(table)), helper_(helper) {}
 
 bool Solver::Interrupted() {
-  if ((stop_ && stop_->load(std::memory_order_relaxed)) || (done_ && done_->load(std::memory_order_relaxed)) ||
-      (nodeLimit_ && nodes_ >= nodeLimit_))
-    return true;
+  if (stop_ && stop_->load(std::memory_order_relaxed)) return true;
   checkAt_ = nodes_ + kCheckEvery;
+  if (together_) {
+    if (together_->done.load(std::memory_order_relaxed)) return true;
+    const uint64_t fresh = nodes_ - reported_;
+    reported_ = nodes_;
+    const uint64_t all = together_->nodes.fetch_add(fresh, std::memory_order_relaxed) + fresh;
+    return together_->limit && all >= together_->limit;
+  }
+  if (nodeLimit_ && nodes_ >= nodeLimit_) return true;
   if (nodeLimit_ && checkAt_ > nodeLimit_) checkAt_ = nodeLimit_;
   return false;
 }
@@ -129,6 +135,19 @@ int Solver::Search(const Position& p, uint64_t key, Bitboard theirSpots, int alp
     return -Search(child, k < m ? k : m, kUnknownSpots, -std::min(beta, hi), -std::max(alpha, lo));
   }
 
+  const bool mirrored = key != p.Key();
+  TranspositionTable::Bounds known;
+  int hintColumn = -1;
+  if (table_->Probe(key, known)) {
+    lo = std::max(lo, known.lower);
+    hi = std::min(hi, known.upper);
+    if (known.column >= 0) hintColumn = mirrored ? kColumns - 1 - known.column : known.column;
+  }
+  if (lo >= hi || lo >= beta) return lo;
+  if (hi <= alpha) return hi;
+  alpha = std::max(alpha, lo);
+  beta = std::min(beta, hi);
+
   // The moves centre first; the order among equals below.
   Bitboard order[kColumns];
   uint64_t orderKey[kColumns];
@@ -145,19 +164,6 @@ int Solver::Search(const Position& p, uint64_t key, Bitboard theirSpots, int alp
     table_->Prefetch(orderKey[count]);
     ++count;
   }
-
-  const bool mirrored = key != p.Key();
-  TranspositionTable::Bounds known;
-  int hintColumn = -1;
-  if (table_->Probe(key, known)) {
-    lo = std::max(lo, known.lower);
-    hi = std::min(hi, known.upper);
-    if (known.column >= 0) hintColumn = mirrored ? kColumns - 1 - known.column : known.column;
-  }
-  if (lo >= hi || lo >= beta) return lo;
-  if (hi <= alpha) return hi;
-  alpha = std::max(alpha, lo);
-  beta = std::min(beta, hi);
 
   // Order: the column that was best before, then the moves that leave the most
   // spots where one more stone makes four, centre first among equals (a
@@ -299,22 +305,27 @@ std::optional<Solver::Interval> Solver::Narrow(const Position& p, Goal goal, int
 }
 
 std::optional<Solver::Interval> Solver::NarrowTogether(const Position& p, Goal goal) {
-  std::atomic<bool> done{false};
+  Together shared;
+  // The limit counts the nodes of every search from here on.
+  if (nodeLimit_) shared.limit = nodeLimit_ > nodes_ ? nodeLimit_ - nodes_ : 1;
+  const uint64_t limit = nodeLimit_;
+  nodeLimit_ = 0;
   std::mutex lock;
   std::optional<Interval> found;
   const auto run = [&](Solver& s) {
-    s.done_ = &done;
+    s.together_ = &shared;
+    s.reported_ = s.nodes_;
     // The same search with the table shared would mostly repeat the main
     // one. Helpers probe next to its pivot instead, 1 above it first: the
     // question the main search asks next once it has its answer at the
     // pivot, which it then finds answered in the table.
     const int pivot = s.helper_ % 2 ? (s.helper_ + 1) / 2 : -s.helper_ / 2;
     const std::optional<Interval> mine = s.Narrow(p, goal, pivot);
-    s.done_ = nullptr;
+    s.together_ = nullptr;
     if (!mine) return;
     const std::lock_guard<std::mutex> guard(lock);
     if (!found) found = mine;
-    done = true;
+    shared.done = true;
   };
   table_->Grow();  // before the helpers: the searches must agree where an entry lies
   std::vector<std::unique_ptr<Solver>> helpers;
@@ -325,9 +336,10 @@ std::optional<Solver::Interval> Solver::NarrowTogether(const Position& p, Goal g
     threads.emplace_back(run, std::ref(*helpers.back()));
   }
   run(*this);
-  done = true;  // cancelled here: the helpers end too
+  shared.done = true;  // cancelled here: the helpers end too
   for (std::thread& t : threads) t.join();
   for (const auto& h : helpers) nodes_ += h->nodes_;
+  nodeLimit_ = limit;
   cancelled_ = !found;
   return found;
 }
@@ -337,7 +349,20 @@ std::optional<int> Solver::SolveWithin(const Position& p, Goal goal, const std::
   if (p.IsOver()) return answer(ScoreOfFinished(p));
   if (p.CanWinNow()) return answer(21 - p.OwnStones());
   stop_ = stop;
-  const std::optional<Interval> found = threads_ > 1 && !nodeLimit_ ? NarrowTogether(p, goal) : Narrow(p, goal, 0);
+  if (threads_ == 1) {
+    const std::optional<Interval> found = Narrow(p, goal, 0);
+    if (!found) return std::nullopt;
+    return answer(found->lo);
+  }
+  // Most searches are over sooner than threads start: search alone first,
+  // and call the helpers in only for a search that outgrows that. What it
+  // learnt stays in the table.
+  const uint64_t limit = nodeLimit_;
+  if (!limit || nodes_ + kAloneNodes < limit) nodeLimit_ = nodes_ + kAloneNodes;
+  std::optional<Interval> found = Narrow(p, goal, 0);
+  nodeLimit_ = limit;
+  const bool overLimit = limit && nodes_ >= limit;
+  if (!found && !overLimit && !(stop && stop->load(std::memory_order_relaxed))) found = NarrowTogether(p, goal);
   if (!found) return std::nullopt;
   return answer(found->lo);
 }

@@ -8,10 +8,10 @@
 // to move; a full board without four is 0.
 //
 // A Solver is not thread-safe: use one per thread. Another thread may cancel a
-// running call through the `stop` flag, which the search reads at every node;
-// a cancelled call returns nothing and leaves the table consistent. With
-// SetThreads(n), Solve and SolveWeak run n searches at once on threads of
-// their own, sharing the table.
+// running call through the `stop` flag, which the search reads every few
+// dozen nodes (microseconds); a cancelled call returns nothing and leaves the
+// table consistent. With SetThreads(n), Solve and SolveWeak run n searches at
+// once on threads of their own, sharing the table.
 #pragma once
 
 #include <atomic>
@@ -82,7 +82,10 @@ class Solver {
   // score next to the one the main search asks about, so that what one
   // proves the other finds done. The answer is the same exact score
   // whichever finishes first; the nodes are all the searches' together, and
-  // vary from run to run. Calls under a node limit search alone.
+  // vary from run to run, and so, near a node limit, does whether a call is
+  // answered (the limit then counts all the searches' nodes, give or take a
+  // few hundred). A search starts alone, and the helpers join it only past
+  // its first kAloneNodes nodes, so that small positions cost no threads.
   void SetThreads(int threads) { threads_ = threads < 1 ? 1 : threads; }
   int Threads() const { return threads_; }
 
@@ -123,8 +126,17 @@ class Solver {
 
   // A helper search on another thread, on `table`.
   Solver(std::shared_ptr<TranspositionTable> table, int helper);
-  // SolveWithin's search on threads_ threads.
+  // SolveWithin's search on threads_ threads; a node limit counts all their
+  // nodes together.
   std::optional<Interval> NarrowTogether(const Position& p, Goal goal);
+  // What the searches of one NarrowTogether call share.
+  struct Together {
+    std::atomic<bool> done{false};   // one has the answer, or the call is over
+    std::atomic<uint64_t> nodes{0};  // all their nodes, as each reports them
+    uint64_t limit = 0;              // on `nodes`; 0: none
+  };
+  // A search that needs more nodes than this gets the helpers.
+  static constexpr uint64_t kAloneNodes = 20000;
 
   std::shared_ptr<TranspositionTable> table_;
   uint64_t nodes_ = 0;
@@ -136,7 +148,8 @@ class Solver {
   int threads_ = 1;
   int helper_ = 0;  // 0: the caller's own search, else which helper
   const std::atomic<bool>* stop_ = nullptr;
-  const std::atomic<bool>* done_ = nullptr;  // another search of the same call has the answer
+  Together* together_ = nullptr;  // while searching with helpers
+  uint64_t reported_ = 0;          // nodes_ as last added to together_->nodes
   bool cancelled_ = false;
 };
 

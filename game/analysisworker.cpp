@@ -1,6 +1,7 @@
 #include "game/analysisworker.h"
 
 #include <QMetaObject>
+#include <algorithm>
 
 #include "engine/solver.h"
 
@@ -36,7 +37,13 @@ void TAnalysisWorker::start(std::function<bool(const std::atomic<bool>* stop)> w
   Cancel();
   // The table is made on first use: a window whose player never asks for
   // the analysis does not carry it.
-  if (!solver_) solver_ = std::make_unique<vk::engine::Solver>(kTableBytes);
+  if (!solver_) {
+    solver_ = std::make_unique<vk::engine::Solver>(kTableBytes);
+    // An opening position's columns take seconds alone: every core helps
+    // (a search only calls its helpers in once it is large, and a node
+    // budget counts their nodes too).
+    solver_->SetThreads(std::max(1, int(std::thread::hardware_concurrency())));
+  }
   busy_ = true;
   stop_ = std::make_shared<std::atomic<bool>>(false);
   const uint64_t generation = generation_;

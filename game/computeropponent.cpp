@@ -24,7 +24,12 @@ TComputerOpponent::TComputerOpponent(TOpponentEvents& events, int level, uint64_
       level_(level),
       fixedSeed_(seed),
       gameSeed_(seed ? seed : freshSeed()),
-      solver_(std::make_unique<vk::engine::Solver>()) {}
+      solver_(std::make_unique<vk::engine::Solver>()) {
+  // Every core, as vierkolom-solve uses, for the calls that take them:
+  // ChooseMove and GetHint search alone, so that a move stays a function of
+  // the position, the level and the seed.
+  solver_->SetThreads(std::max(1, int(std::thread::hardware_concurrency())));
+}
 
 TComputerOpponent::~TComputerOpponent() {
   Cancel();

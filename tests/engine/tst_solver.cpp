@@ -3,6 +3,8 @@
 #include <QtTest>
 
 #include <atomic>
+#include <chrono>
+#include <future>
 
 #include "engine/solver.h"
 #include "helper_positions.h"
@@ -42,6 +44,17 @@ void AddKnownPositions() {
   QTest::newRow("lost whatever the move") << "1233722555341451114725221333" << -1 << "4567";
 }
 
+// Two and three searches sharing a table find the score and the outcome.
+void CompareTogether(const QString& moves, int score) {
+  for (int threads : {2, 3}) {
+    Solver together(kTableBytes);
+    together.SetThreads(threads);
+    QCOMPARE(together.Solve(Parsed(moves)), std::optional<int>(score));
+    together.ClearTable();
+    QCOMPARE(together.SolveWeak(Parsed(moves)), std::optional<int>((score > 0) - (score < 0)));
+  }
+}
+
 }  // namespace
 
 class TestSolver : public QObject {
@@ -58,13 +71,7 @@ class TestSolver : public QObject {
     Solver fresh(kTableBytes);
     QCOMPARE(fresh.Solve(Parsed(moves).Mirrored()), std::optional<int>(score));
     // Searches sharing a table, each asking about another score, agree.
-    for (int threads : {2, 3}) {
-      Solver together(kTableBytes);
-      together.SetThreads(threads);
-      QCOMPARE(together.Solve(Parsed(moves)), std::optional<int>(score));
-      together.ClearTable();
-      QCOMPARE(together.SolveWeak(Parsed(moves)), std::optional<int>((score > 0) - (score < 0)));
-    }
+    CompareTogether(moves, score);
   }
 
   void weakScore_data() { AddKnownPositions(); }
@@ -180,6 +187,56 @@ class TestSolver : public QObject {
     QCOMPARE(together.Solve(p, &stop), std::nullopt);
     stop = false;
     QCOMPARE(together.Solve(p, &stop), std::optional<int>(8));
+  }
+
+  // Searches that outgrow the first one alone get their helpers; all of
+  // them together still find the score one search finds.
+  void threadsAgreeOnLargerSearches_data() {
+    QTest::addColumn<QString>("moves");
+    QTest::addColumn<int>("score");
+    QTest::newRow("opening, first player wins") << "25536353223" << 7;
+    QTest::newRow("opening, first player loses") << "2553635322" << -7;
+  }
+  void threadsAgreeOnLargerSearches() {
+    QFETCH(QString, moves);
+    QFETCH(int, score);
+    Solver alone(kTableBytes);
+    QCOMPARE(alone.Solve(Parsed(moves)), std::optional<int>(score));
+    QVERIFY2(alone.Nodes() > 50000, "the position must be large enough for the helpers to join");
+    CompareTogether(moves, score);
+  }
+
+  // Under a node limit, the searches of one call count their nodes together:
+  // a limit far below what the position needs ends the call unanswered, near
+  // the limit, and leaves the table fit for the next answer.
+  void aNodeLimitBindsAllThreads() {
+    const Position p = Parsed("25536353223");
+    Solver together(kTableBytes);
+    together.SetThreads(2);
+    together.SetNodeLimit(60000);
+    QCOMPARE(together.Solve(p), std::nullopt);
+    QVERIFY2(together.Nodes() >= 60000 && together.Nodes() < 60000 + 2000,
+             qPrintable(QString("nodes %1").arg(together.Nodes())));
+    together.SetNodeLimit(0);
+    QCOMPARE(together.Solve(p), std::optional<int>(7));
+  }
+
+  // A flag raised while the helpers are searching ends every one of them: the
+  // call returns only once all have stopped.
+  void aStopFlagEndsEveryHelper() {
+    Solver together(kTableBytes);
+    together.SetThreads(2);
+    std::atomic<bool> stop{false};
+    // The empty board takes minutes; the helpers join within milliseconds,
+    // well within the second the search is given before the flag.
+    auto result = std::async(std::launch::async, [&] { return together.Solve(Position(), &stop); });
+    QVERIFY(result.wait_for(std::chrono::seconds(1)) == std::future_status::timeout);
+    stop = true;
+    QVERIFY2(result.wait_for(std::chrono::seconds(30)) == std::future_status::ready, "the search did not stop");
+    QCOMPARE(result.get(), std::nullopt);
+    QVERIFY(together.Nodes() > 20000);
+    stop = false;
+    QCOMPARE(together.Solve(Parsed("52753311433677442422121"), &stop), std::optional<int>(8));
   }
 
   // The table takes the largest power of two that fits the size asked for,
