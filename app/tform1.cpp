@@ -69,6 +69,8 @@ std::function<QString(QWidget*)> TForm1::SecondNamePrompt = [](QWidget* owner) {
   return name;
 };
 
+int TForm1::ThinkingShownAfterMs = 1000;
+
 QString TForm1::Text(const char* key) { return Caption("TForm1", key); }
 
 TForm1::TForm1(QWidget* parent)
@@ -79,6 +81,13 @@ TForm1::TForm1(QWidget* parent)
           [this](TOpponentEvents& events) { return std::make_unique<TRemotePeer>(*connection_, events); })),
       PaintBox1(new TBoardView(session_->Match.Board)) {
   initResources();
+  thinkingTimer_ = new QTimer(this);
+  thinkingTimer_->setSingleShot(true);
+  connect(thinkingTimer_, &QTimer::timeout, this, [this] {
+    thinkingShown_ = true;
+    PaintBox1->setCursor(Qt::BusyCursor);
+    UpdateStatus();
+  });
   BuildWindow();
   BoardAccess = std::make_unique<TBoardAccess>(*PaintBox1, *session_);
   WireSession();
@@ -299,6 +308,7 @@ void TForm1::SetMenuState(bool connect, bool disconnect, bool listen, bool stopL
 }
 
 void TForm1::UpdateStatus() {
+  UpdateThinking();
   RefreshAnalysis();
   Hint1->setEnabled(false);
   // Greyed over the network: the wire has no undo.
@@ -344,9 +354,21 @@ QString TForm1::GameStateText() const {
     case gsStopped: return Text(":game.stopped");
     // Two players at one window are both "you": each turn is named.
     case gsOwnTurn: return Opponent->MovesByClick() ? Text(":game.opponentturn").arg(PlayerName) : Text(":game.ownturn");
-    case gsOpponentTurn: return Text(":game.opponentturn").arg(OpponentName);
+    case gsOpponentTurn:
+      return Text(thinkingShown_ ? ":game.thinking" : ":game.opponentturn").arg(OpponentName);
   }
   return {};
+}
+
+void TForm1::UpdateThinking() {
+  const bool computersTurn = GameState == gsOpponentTurn && Opponent->AtThisComputer() && Opponent->Level() > 0;
+  if (!computersTurn) {
+    thinkingTimer_->stop();
+    if (thinkingShown_) PaintBox1->unsetCursor();
+    thinkingShown_ = false;
+  } else if (!thinkingShown_ && !thinkingTimer_->isActive()) {
+    thinkingTimer_->start(ThinkingShownAfterMs);
+  }
 }
 
 QString TForm1::ScoreText() const {

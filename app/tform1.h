@@ -34,6 +34,7 @@ class QAction;
 class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
+class QTimer;
 class TFloatingPanel;
 class TPanel;
 class TStatusBar;
@@ -58,6 +59,9 @@ class TForm1 : public QMainWindow {
   // Asks the player's name at start-up, and the second player's at this
   // computer; each proposes and keeps its own last name. Replaceable by tests.
   static std::function<QString(QWidget* owner)> NamePrompt;
+  // How long the computer's turn lasts before the window says that it is
+  // thinking: a quick answer should not flash the notice.
+  static int ThinkingShownAfterMs;
   static std::function<QString(QWidget* owner)> SecondNamePrompt;
 
   // --- Controls (object names as designed; tests find them by these) ---
@@ -186,6 +190,11 @@ class TForm1 : public QMainWindow {
   void UpdateLocalStatus();
   void UpdateNetworkStatus();
   QString GameStateText() const;
+  // The computer's turn: once it lasts, the status says that the computer
+  // thinks and the board shows a busy pointer; both go with the turn.
+  void UpdateThinking();
+  QTimer* thinkingTimer_ = nullptr;
+  bool thinkingShown_ = false;
   QString ScoreText() const;
   void ErrorBox(const QString& text);
   void FitStatusPanel();

@@ -63,6 +63,8 @@ const CatalogEntry kCatalog[] = {
     {"TForm1", ":game.stopped", nullptr, "Spel gestopt"},
     {"TForm1", ":game.ownturn", nullptr, "Jouw zet"},
     {"TForm1", ":game.opponentturn", nullptr, "%1's zet"},
+    // The computer's turn once it has lasted a moment.
+    {"TForm1", ":game.thinking", nullptr, "%1 denkt na…"},
     // Own name, own wins, opponent's name, opponent's wins.
     {"TForm1", ":score", nullptr, "%1 %2 - %3 %4"},
     // The opponent's name until the opponent gives one.

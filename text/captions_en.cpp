@@ -45,6 +45,7 @@ const CatalogEntry kEnglish[] = {
     {"TForm1", ":game.ownturn", nullptr, "Your move"},
     // Not "%1's": names ending in s read better this way.
     {"TForm1", ":game.opponentturn", nullptr, "%1 to move"},
+    {"TForm1", ":game.thinking", nullptr, "%1 is thinking…"},
     {"TForm1", ":score", nullptr, "%1 %2 - %3 %4"},
     {"TForm1", ":nobody", nullptr, "nobody"},
 

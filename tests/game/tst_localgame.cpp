@@ -172,6 +172,40 @@ class TestLocalGame : public QObject {
     QCOMPARE(modal.Unexpected(), 0);
   }
 
+  // A turn of the computer's that lasts says so in the status, with a busy
+  // pointer over the board; not at once, so that a quick answer does not
+  // flash it. The notice goes with the turn: when the computer moves, or on
+  // an undo.
+  void aLongTurnSaysTheComputerThinks() {
+    const int shownAfter = TForm1::ThinkingShownAfterMs;
+    const auto restore = qScopeGuard([shownAfter] { TForm1::ThinkingShownAfterMs = shownAfter; });
+    TForm1::ThinkingShownAfterMs = 200;
+    TComputerOpponent::NaturalPauseMs = 1500;
+    ModalAnswerer modal;
+    auto f = MakeForm(modal);
+    startComputerGame(*f, modal, 2, false);
+    QTRY_COMPARE(f->GameState, gsOwnTurn);
+    const QString toMove = QStringLiteral("Status: Spel tegen de computer (niveau 2) - Computer's zet");
+    const QString thinking = QStringLiteral("Status: Spel tegen de computer (niveau 2) - Computer denkt na…");
+
+    click(*f, 4);
+    QCOMPARE(StatusText(*f), toMove);
+    QVERIFY(!f->PaintBox1->testAttribute(Qt::WA_SetCursor));
+    QTRY_COMPARE_WITH_TIMEOUT(StatusText(*f), thinking, 1000);
+    QCOMPARE(f->PaintBox1->cursor().shape(), Qt::BusyCursor);
+    QTRY_COMPARE_WITH_TIMEOUT(f->GameState, gsOwnTurn, 5000);
+    QCOMPARE(StatusText(*f), QStringLiteral("Status: Spel tegen de computer (niveau 2) - Jouw zet"));
+    QVERIFY(!f->PaintBox1->testAttribute(Qt::WA_SetCursor));
+
+    // An undo while it thinks takes the notice away with the move.
+    click(*f, 3);
+    QTRY_COMPARE_WITH_TIMEOUT(StatusText(*f), thinking, 1000);
+    f->Undo1->trigger();
+    QCOMPARE(f->GameState, gsOwnTurn);
+    QVERIFY(!StatusText(*f).contains(QStringLiteral("denkt na")));
+    QVERIFY(!f->PaintBox1->testAttribute(Qt::WA_SetCursor));
+  }
+
   // "De computer begins" holds for every New and is proposed the next time;
   // with "Om de beurt beginnen" (remembered) the next game is the player's to open.
   void newAfterTheComputerBegins() {
