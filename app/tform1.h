@@ -59,10 +59,10 @@ class TForm1 : public QMainWindow {
   // Asks the player's name at start-up, and the second player's at this
   // computer; each proposes and keeps its own last name. Replaceable by tests.
   static std::function<QString(QWidget* owner)> NamePrompt;
+  static std::function<QString(QWidget* owner)> SecondNamePrompt;
   // How long the computer's turn lasts before the window says that it is
   // thinking: a quick answer should not flash the notice.
   static int ThinkingShownAfterMs;
-  static std::function<QString(QWidget* owner)> SecondNamePrompt;
 
   // --- Controls (object names as designed; tests find them by these) ---
   QMenuBar* MainMenu1 = nullptr;       // the menu bar
