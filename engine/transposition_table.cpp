@@ -14,13 +14,15 @@ TranspositionTable::TranspositionTable(size_t bytes) {
   count_ = size_t{2} << bucketBits;
   const size_t bytesUsed = count_ * kEntryBytes;
   // Probes land anywhere in the table, so with small pages nearly every one
-  // also misses the TLB. The size is a power of two of at least 2 MiB, so the
-  // table can be aligned to, and made of, 2 MiB pages where the kernel allows.
+  // also misses the TLB. The size is a power of two, rounded up to at least
+  // 2 MiB, so the table can be aligned to, and made of, 2 MiB pages where the
+  // kernel allows (aligned_alloc wants a multiple of the alignment).
   constexpr size_t kHugePage = size_t{2} << 20;
-  void* memory = std::aligned_alloc(kHugePage, bytesUsed);
+  const size_t bytesAllocated = std::max(bytesUsed, kHugePage);
+  void* memory = std::aligned_alloc(kHugePage, bytesAllocated);
   if (!memory) throw std::bad_alloc();
 #ifdef MADV_HUGEPAGE
-  madvise(memory, bytesUsed, MADV_HUGEPAGE);  // only advice: small pages work too
+  madvise(memory, bytesAllocated, MADV_HUGEPAGE);  // only advice: small pages work too
 #endif
   slots_.reset(static_cast<uint64_t*>(memory));
   std::fill(slots_.get(), slots_.get() + count_, uint64_t{0});

@@ -1,10 +1,10 @@
 // Bounds on scores already searched, keyed by Position::CanonicalKey().
 //
-// An entry is 8 bytes: 32 bits of the key, a lower and an upper bound, the best
+// An entry is 8 bytes: 33 bits of the key, a lower and an upper bound, the best
 // column found, the number of stones and the table's generation. Keys are
 // below 2^49; multiplied by an odd number modulo 2^49 they stay distinct, the
-// top bits of the product pick a bucket of two entries and the low 32 bits are
-// kept. With at least 2^17 buckets those two cover all 49 bits, so a matching
+// top bits of the product pick a bucket of two entries and the low 33 bits are
+// kept. With at least 2^16 buckets those two cover all 49 bits, so a matching
 // entry is never another position's.
 //
 // Of the two entries of a bucket, the first keeps the position nearest the
@@ -19,7 +19,10 @@
 // the processor's cache, within a search and from one to the next, where
 // probes all over the table would each wait for main memory. That wait, not
 // the entries lost in a small part, is what a large search spends its time
-// on. Grow() takes the whole table at once.
+// on. The first part is 1 MiB, the size of a core's own (second-level)
+// cache on the machines we measure on: with 2 MiB it lay in the cache the
+// cores share, and whenever other programs used that cache heavily every
+// search slowed by a tenth to a fifth. Grow() takes the whole table at once.
 //
 // Several searches may share one table (Solver::SetThreads): an entry is one
 // 64-bit word, read and written whole, so a probe sees an entry as some
@@ -47,7 +50,7 @@ class TranspositionTable {
   };
 
   static constexpr size_t kEntryBytes = 8;
-  static constexpr size_t kMinBytes = size_t{2} << 20;  // 2^17 buckets of two
+  static constexpr size_t kMinBytes = size_t{1} << 20;  // 2^16 buckets of two
 
   // Uses the largest power of two not above `bytes` (at least kMinBytes).
   explicit TranspositionTable(size_t bytes);
@@ -87,7 +90,7 @@ class TranspositionTable {
  private:
   static constexpr int kKeyBits = 49;
   static constexpr int kScoreOffset = 32;
-  static constexpr uint32_t kGenerations = 1u << 11;
+  static constexpr uint32_t kGenerations = 1u << 10;
   // The part in use doubles once the search has stored kStoresPerEntry times
   // as many entries as it holds since it last grew. Measured on positions of
   // 50 thousand to 30 million nodes: a part in the processor's cache answers
@@ -122,14 +125,14 @@ class TranspositionTable {
     }
   }
 
-  // An entry is one word, from the low bits up: 32 bits of the mixed key
+  // An entry is one word, from the low bits up: 33 bits of the mixed key
   // (the check), the generation, the number of stones, the column (1-based,
   // 0 when unknown), the lower and the upper bound (plus kScoreOffset). The
   // check and the generation together are the entry's tag, compared at once;
   // an entry of another generation is empty. All zero is empty too: the
   // generation is never 0.
-  static constexpr int kCheckBits = 32;
-  static constexpr int kGenerationBits = 11;
+  static constexpr int kCheckBits = 33;
+  static constexpr int kGenerationBits = 10;
   static constexpr int kStonesShift = kCheckBits + kGenerationBits;
   static constexpr int kColumnShift = kStonesShift + 6;
   static constexpr int kLowerShift = kColumnShift + 3;

@@ -275,7 +275,7 @@ class TestSolver : public QObject {
       if (table.Probe(keys[i], b)) held.push_back(i);
     }
     QVERIFY(held.size() > keys.size() * 99 / 100);
-    for (size_t used : {4u << 20, 8u << 20}) {
+    for (size_t used : {2u << 20, 4u << 20, 8u << 20}) {
       // Storing one more position over and over fills the part in use.
       for (uint64_t n = 0; table.BytesInUse() < used && n < (uint64_t{1} << 26); ++n) table.Store(keys[0], 0, -1, 1, 0);
       QCOMPARE(table.BytesInUse(), size_t(used));
@@ -299,21 +299,35 @@ class TestSolver : public QObject {
     QCOMPARE(b.upper, 3);
   }
 
+  // Emptying the table only moves its generation stamp on; when the stamp
+  // wraps round, an entry stored that many emptyings ago must not come back.
+  void anEmptiedTableForgetsAcrossTheStampWrapping() {
+    TranspositionTable table(TranspositionTable::kMinBytes);
+    const uint64_t key = 0x1234'5678'9ABCull;
+    TranspositionTable::Bounds b;
+    table.Store(key, 10, -1, 1, 3);
+    QVERIFY(table.Probe(key, b));
+    for (int i = 0; i < 5000; ++i) {
+      table.Clear();
+      QVERIFY2(!table.Probe(key, b), qPrintable(QString("found again after emptying %1").arg(i + 1)));
+    }
+  }
+
   // The table takes the largest power of two that fits the size asked for,
   // and never less than its smallest size.
   void tableSizeIsBounded_data() {
-    QTest::addColumn<int>("askedMiB");
-    QTest::addColumn<int>("usedMiB");
-    QTest::newRow("below the smallest") << 1 << 2;
-    QTest::newRow("smallest") << 2 << 2;
-    QTest::newRow("between two powers") << 48 << 32;
-    QTest::newRow("default") << 64 << 64;
+    QTest::addColumn<int>("askedKiB");
+    QTest::addColumn<int>("usedKiB");
+    QTest::newRow("below the smallest") << 512 << 1024;
+    QTest::newRow("smallest") << 1024 << 1024;
+    QTest::newRow("between two powers") << 48 * 1024 << 32 * 1024;
+    QTest::newRow("default") << 64 * 1024 << 64 * 1024;
   }
   void tableSizeIsBounded() {
-    QFETCH(int, askedMiB);
-    QFETCH(int, usedMiB);
-    Solver solver(size_t(askedMiB) << 20);
-    QCOMPARE(solver.TableBytes(), size_t(usedMiB) << 20);
+    QFETCH(int, askedKiB);
+    QFETCH(int, usedKiB);
+    Solver solver(size_t(askedKiB) << 10);
+    QCOMPARE(solver.TableBytes(), size_t(usedKiB) << 10);
   }
 };
 
