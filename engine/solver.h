@@ -85,13 +85,14 @@ class Solver {
   // vary from run to run, and so, near a node limit, does whether a call is
   // answered (the limit then counts all the searches' nodes, give or take a
   // few hundred). A search starts alone, and the helpers join it only past
-  // its first AloneNodes() nodes (kAloneNodes unless set): up to millions
-  // of nodes one search in a table that stays small is faster than several
-  // in the whole table (see TranspositionTable), which they need to agree
-  // where an entry lies.
+  // its first AloneNodes() nodes (kAloneNodes unless set): one search in a
+  // table that grows step by step is faster than several in the whole table
+  // (see TranspositionTable), which they need to agree where an entry lies,
+  // up to about a hundred million nodes: in the whole table a node took
+  // twice as long, and two searches there paid that before they gained.
   void SetThreads(int threads) { threads_ = threads < 1 ? 1 : threads; }
   int Threads() const { return threads_; }
-  static constexpr uint64_t kAloneNodes = 20'000'000;
+  static constexpr uint64_t kAloneNodes = 100'000'000;
   void SetAloneNodes(uint64_t nodes) { aloneNodes_ = nodes; }
   uint64_t AloneNodes() const { return aloneNodes_; }
 
