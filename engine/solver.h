@@ -116,7 +116,7 @@ class Solver {
   // Null-window probes at the root until the goal is met; nothing when
   // cancelled. Precondition of Search for p, and stop_ set.
   std::optional<Interval> Narrow(const Position& p, Goal goal, int pivot);
-  // Fail-soft null- or narrow-window search. Precondition: the side to move
+  // Fail-soft alpha-beta search, over any window (mostly null ones). Precondition: the side to move
   // cannot win at once and the game is not over; key is p.CanonicalKey(),
   // theirSpots p.OpponentWinningSpots() when the caller knows them, else ~0.
   int Search(const Position& p, uint64_t key, Bitboard theirSpots, int alpha, int beta);
