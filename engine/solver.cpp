@@ -82,8 +82,6 @@ int BestReachable(int stones, int need) {
   return need == kNoLine || score < 0 ? 0 : score;
 }
 
-// Columns in the order the search tries them when nothing else tells them apart:
-// the centre first, since it lies on the most lines.
 // From this many stones on, the root asks about the pivot before anything
 // else (for an exact score with the whole window, see Narrow).
 constexpr int kDrawProbeFrom = 26;
@@ -98,6 +96,8 @@ constexpr uint64_t kCheapProbeNodes = 10000;
 constexpr int kMiddleFrom = 14;
 constexpr uint64_t kCheapProbeNodesInTheMiddle = 3000;
 
+// Columns in the order the search tries them when nothing else tells them apart:
+// the centre first, since it lies on the most lines.
 constexpr int kColumnOrder[kColumns] = {3, 2, 4, 1, 5, 0, 6};
 
 // No position's OpponentWinningSpots(): they lie on the board.
@@ -328,19 +328,22 @@ std::optional<Solver::Interval> Solver::Narrow(const Position& p, Goal goal, int
     const int theirMovesToWin = lo < 0 ? 22 + lo - (p.MovesPlayed() - p.OwnStones()) : kCells;
     const bool straddles = (goal == Goal::Above ? lo <= pivot : lo < pivot) && pivot < hi;
     int probe;
-    if (goal == Goal::Sign && (lo == 0 || hi == 0))
+    bool whole = false;
+    if (goal == Goal::Sign && (lo == 0 || hi == 0)) {
       probe = lo == 0 ? 0 : -1;  // only "draw or not" is left to settle
-    else if (straddles && (p.MovesPlayed() >= kDrawProbeFrom || lastProbeNodes > cheapProbeNodes))
+    } else if (straddles && (p.MovesPlayed() >= kDrawProbeFrom || lastProbeNodes > cheapProbeNodes)) {
       probe = pivot;
-    else if (goal == Goal::Exact && !straddles)
+      // Near the end, an exact score's search at the pivot takes the whole
+      // window: most such positions are draws or near one, and one search
+      // that returns the score itself costs fewer nodes than the null
+      // windows on either side of it (end-easy: 32.3 nodes a position
+      // against 26.8).
+      whole = goal == Goal::Exact && p.MovesPlayed() >= kDrawProbeFrom;
+    } else if (goal == Goal::Exact && !straddles) {
       probe = lo + (hi - lo) / 2;
-    else
+    } else {
       probe = ownMovesToWin <= theirMovesToWin ? hi - 1 : lo;
-    // Near the end, an exact score's search at the pivot takes the whole
-    // window: most such positions are draws or near one, and one search that
-    // returns the score itself costs fewer nodes than the null windows on
-    // either side of it (end-easy: 32.3 nodes a position against 26.8).
-    const bool whole = goal == Goal::Exact && probe == pivot && straddles && p.MovesPlayed() >= kDrawProbeFrom;
+    }
     const int alpha = whole ? lo : probe, beta = whole ? hi : probe + 1;
     const uint64_t before = nodes_;
     const int value = Search(p, key, kUnknownSpots, alpha, beta);

@@ -113,12 +113,13 @@ class Solver {
     int lo, hi;
   };
   std::optional<int> SolveWithin(const Position& p, Goal goal, const std::atomic<bool>* stop);
-  // Null-window probes at the root until the goal is met; nothing when
-  // cancelled. Precondition of Search for p, and stop_ set.
+  // Probes at the root, mostly with null windows, until the goal is met;
+  // nothing when cancelled. Precondition of Search for p, and stop_ set.
   std::optional<Interval> Narrow(const Position& p, Goal goal, int pivot);
-  // Fail-soft alpha-beta search, over any window (mostly null ones). Precondition: the side to move
-  // cannot win at once and the game is not over; key is p.CanonicalKey(),
-  // theirSpots p.OpponentWinningSpots() when the caller knows them, else ~0.
+  // Fail-soft alpha-beta search, over any window (mostly null ones).
+  // Precondition: the side to move cannot win at once and the game is not
+  // over; key is p.CanonicalKey(), theirSpots p.OpponentWinningSpots() when
+  // the caller knows them, else ~0.
   int Search(const Position& p, uint64_t key, Bitboard theirSpots, int alpha, int beta);
   // Whether the search must end now: a flag raised or the node limit
   // reached. Otherwise sets when to ask again.
