@@ -49,30 +49,67 @@ inline int CountBits(Bitboard x) {
   return static_cast<int>((x * 0x0101010101010101ull) >> 56);
 }
 
-// When every column holds an even number of stones, the side that did not
-// move last can answer each move in the same column (follow-up), and so take
-// every empty cell on rows 2, 4 and 6 and leave the side to move those on
-// rows 1, 3 and 5, whatever it plays. If those and the mover's stones make no
-// four, the mover cannot win (at most 0); if the other side's stones and
-// cells make one as well, the mover loses (at most -1). kNoLine when the rule
-// says nothing. `oddTops`: the next cell of each column of odd height, which
-// lies on an even row.
-int FollowUpUpperBound(Bitboard own, Bitboard theirs, Bitboard occupied, Bitboard oddTops) {
-  if (oddTops) return kNoLine;
-  const Bitboard empty = bits::kBoard & ~occupied;
-  if (bits::HasFour(own | (empty & bits::kOddRows))) return kNoLine;
-  return bits::HasFour(theirs | (empty & ~bits::kOddRows)) ? -1 : 0;
+// Whether `stones` hold four in a row across or diagonally.
+inline bool FourNotVertical(Bitboard stones) {
+  return bits::FourAlong<kRows + 1>(stones) || bits::FourAlong<kRows>(stones) || bits::FourAlong<kRows + 2>(stones);
 }
 
-// The same from the other side: when one column alone holds an odd number of
-// stones, the side to move can play there and follow up from then on, taking
-// rows 2, 4 and 6 itself: at least 0, or 1 when that makes it a four.
-// -kNoLine when the rule says nothing.
-int FollowUpLowerBound(Bitboard own, Bitboard theirs, Bitboard occupied, Bitboard oddTops) {
-  if (!oddTops || (oddTops & (oddTops - 1))) return -kNoLine;
+// The empty cells on rows 2, 4 and 6 of the columns whose next cell is in
+// `oddTops` (such a column's empty cells begin on an even row).
+inline Bitboard EvenCellsAbove(Bitboard oddTops) {
+  return (oddTops | oddTops << 2 | oddTops << 4) & bits::kBoard & ~bits::kOddRows;
+}
+
+// Following up: the side that did not move last answers every move on top
+// of it, in the same column. In a column of even height that gives it every
+// empty cell on rows 2, 4 and 6 and leaves the mover those on rows 1, 3 and
+// 5. A column of odd height ends with a stone nobody answers: when the mover
+// fills one, the follower starts on another column of odd height instead,
+// which from then on is like one of even height, the follower taking its
+// even rows. With an even number of such columns (an even number of stones
+// on the board) there is always one left to start on; in them the mover may
+// get either parity, so all their empty cells count as the mover's.
+//
+// The follower answers each of the mover's stones on top, so the mover's new
+// stones never touch vertically: it makes no vertical four, but on three of
+// its own at the top of a column, which would win at once, and the search is
+// never asked about such a position. So if no four across or diagonal fits
+// in the mover's stones and the cells it may get, it cannot win (at most 0);
+// if the follower's stones and its even cells of the even columns make a
+// four, the mover loses (at most -1). kNoLine when the rule says nothing.
+// `oddTops`: the next cell of each column of odd height, on an even row;
+// precondition: there is an even number of them.
+int FollowUpUpperBound(Bitboard own, Bitboard theirs, Bitboard occupied, Bitboard oddTops) {
   const Bitboard empty = bits::kBoard & ~occupied;
-  if (bits::HasFour(theirs | (empty & bits::kOddRows))) return -kNoLine;
-  return bits::HasFour(own | (empty & ~bits::kOddRows)) ? 1 : 0;
+  const Bitboard oddColumnsEven = EvenCellsAbove(oddTops);
+  if (FourNotVertical(own | (empty & bits::kOddRows) | oddColumnsEven)) return kNoLine;
+  return bits::HasFour(theirs | (empty & ~bits::kOddRows & ~oddColumnsEven)) ? -1 : 0;
+}
+
+// The same from the other side: with an odd number of columns of odd height
+// the mover can play on top of one of them and follow up from then on, the
+// other side moving with an even number left. That leaves the other side no
+// four (at least 0) when the rule above, seen from the other side after that
+// stone, says so; and a win (1) when the mover's stones, that one and its even
+// cells of the even columns make four. -kNoLine when no column gives a bound.
+// Precondition: neither side can win at once, so that the other side has no
+// three at the top of a column (a vertical four the rule above does not
+// see); a node that must block is forced, and never asks.
+int FollowUpLowerBound(Bitboard own, Bitboard theirs, Bitboard occupied, Bitboard oddTops) {
+  const Bitboard empty = bits::kBoard & ~occupied;
+  // Whichever column the mover starts on (its next cell lies on an even
+  // row), the other side may get every empty cell on rows 1, 3 and 5.
+  const Bitboard theirsAtLeast = theirs | (empty & bits::kOddRows);
+  if (FourNotVertical(theirsAtLeast)) return -kNoLine;
+  int bound = -kNoLine;
+  for (Bitboard left = oddTops; left; left &= left - 1) {
+    const Bitboard first = left & (~left + 1);
+    const Bitboard othersEven = EvenCellsAbove(oddTops ^ first);
+    if (FourNotVertical(theirsAtLeast | othersEven)) continue;
+    if (bits::HasFour(own | first | (empty & ~bits::kOddRows & ~othersEven & ~first))) return 1;
+    bound = 0;
+  }
+  return bound;
 }
 
 // The best score `stones` own stones can still reach when the player needs at
@@ -176,9 +213,15 @@ int Solver::Search(const Position& p, uint64_t key, Bitboard theirSpots, int alp
     if (known.column >= 0) hintColumn = mirrored ? kColumns - 1 - known.column : known.column;
   }
   // A follow-up bound lies at -1, 0 or 1; it can end only a window near it.
+  // The columns of odd height are as many as the stones, give or take an
+  // even number: with an even number of stones the mover may get an upper
+  // bound, with an odd number a lower one.
   const Bitboard oddTops = p.PlayableBits() & ~bits::kOddRows;
-  if (alpha >= -1) hi = std::min(hi, FollowUpUpperBound(own, theirs, occupied, oddTops));
-  if (beta <= 1) lo = std::max(lo, FollowUpLowerBound(own, theirs, occupied, oddTops));
+  if (n % 2 == 0) {
+    if (alpha >= -1) hi = std::min(hi, FollowUpUpperBound(own, theirs, occupied, oddTops));
+  } else if (beta <= 1) {
+    lo = std::max(lo, FollowUpLowerBound(own, theirs, occupied, oddTops));
+  }
   if (lo >= hi || lo >= beta) return lo;
   if (hi <= alpha) return hi;
   alpha = std::max(alpha, lo);

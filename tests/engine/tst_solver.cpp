@@ -57,6 +57,38 @@ void AddKnownPositions() {
   QTest::newRow("one odd column, a choice, taken to a four: won") << "12131736444134534713213775677" << 1 << "2";
 }
 
+// The exact score by plain minimax with alpha-beta: no table, no bounds, no
+// rules about who gets which cells. Slow, but obviously right, for
+// positions with few empty cells. Precondition: !p.IsOver().
+int PlainScore(const Position& p, int alpha, int beta) {
+  if (p.CanWinNow()) return 21 - p.OwnStones();
+  int best = -vk::engine::kCells;
+  for (int c : vk::engine::kCentreFirst) {
+    if (!p.CanPlay(c)) continue;
+    Position child = p;
+    child.Play(c);
+    const int value = child.IsFull() ? 0 : -PlainScore(child, -beta, -std::max(alpha, best));
+    best = std::max(best, value);
+    if (best >= beta) break;
+  }
+  return best;
+}
+
+// A random game of `stones` moves that is not over and that the side to move
+// cannot win at once; nothing when the game ended on the way.
+std::optional<Position> RandomPosition(std::mt19937& random, int stones) {
+  Position p;
+  for (int i = 0; i < stones; ++i) {
+    int c;
+    do c = std::uniform_int_distribution<int>(1, 7)(random);
+    while (!p.CanPlay(c));
+    p.Play(c);
+    if (p.IsOver()) return std::nullopt;
+  }
+  if (p.CanWinNow()) return std::nullopt;
+  return p;
+}
+
 // The helpers join a search that is still small, so that the tests'
 // positions have them.
 constexpr uint64_t kHelpersJoinAt = 20000;
@@ -119,6 +151,36 @@ class TestSolver : public QObject {
       QVERIFY(value);
       QVERIFY2(*value <= score, qPrintable(QString("column %1").arg(c)));
       QCOMPARE(*value == score, best.contains(QString::number(c)));
+    }
+  }
+
+  // Late in the game the search settles most nodes by which cells each side
+  // can still get, column by column; random positions with many columns of
+  // odd and even height, each from a fresh table, agree with plain minimax.
+  void agreesWithPlainMinimaxLateInTheGame_data() {
+    QTest::addColumn<int>("stones");
+    QTest::addColumn<int>("positions");
+    QTest::newRow("24 stones") << 24 << 100;
+    QTest::newRow("25 stones") << 25 << 100;
+    QTest::newRow("28 stones") << 28 << 300;
+    QTest::newRow("29 stones") << 29 << 300;
+    QTest::newRow("32 stones") << 32 << 500;
+    QTest::newRow("33 stones") << 33 << 500;
+  }
+  void agreesWithPlainMinimaxLateInTheGame() {
+    QFETCH(int, stones);
+    QFETCH(int, positions);
+    std::mt19937 random(stones);
+    Solver solver(kTableBytes);
+    for (int found = 0; found < positions;) {
+      const std::optional<Position> p = RandomPosition(random, stones);
+      if (!p) continue;
+      ++found;
+      const int want = PlainScore(*p, -vk::engine::kCells, vk::engine::kCells);
+      solver.ClearTable();
+      QCOMPARE(solver.Solve(*p), std::optional<int>(want));
+      solver.ClearTable();
+      QCOMPARE(solver.SolveWeak(*p), std::optional<int>((want > 0) - (want < 0)));
     }
   }
 
