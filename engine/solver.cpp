@@ -4,6 +4,8 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+#include <cstdlib>
+#include <cstdio>
 
 namespace vk::engine {
 
@@ -112,6 +114,70 @@ int FollowUpLowerBound(Bitboard own, Bitboard theirs, Bitboard occupied, Bitboar
   return bound;
 }
 
+// An odd threat: a cell on row 3 or 5 where one more stone of the side that
+// began the game makes four. When that side follows up and such a cell lies
+// in a column of odd height (its cell below on an even row, the other side's
+// to take there), the other side can never take the cell below, which would
+// hand over the four, and runs out of other moves first: the side with the
+// threat wins, unless the other side makes four on the way. So with an odd
+// number of stones (the mover is the side that did not begin) and a threat
+// of the other side's in one of the columns of odd height, the mover gets
+// its cells on rows 1, 3 and 5 of the columns of even height, any cell of
+// the other columns of odd height (as above: the follower starts on one of
+// them whenever the mover fills one, and with the threat's column set aside
+// there is an even number of them), and in the threat's column its cells on
+// rows 2, 4 and 6 up to the one below the threat, the last of which it takes
+// only when nothing else is left. If those and its stones make no four
+// across or diagonal (none vertical, as above), it loses: at most -1.
+// kNoLine when no threat gives a bound. `threats`: OpponentWinningSpots().
+int OddThreatUpperBound(Bitboard own, Bitboard threats, Bitboard occupied, Bitboard oddTops) {
+  const Bitboard empty = bits::kBoard & ~occupied;
+  // Threats on odd rows above the next cell of a column of odd height.
+  for (Bitboard left = threats & (EvenCellsAbove(oddTops) << 1) & bits::kOddRows; left;) {
+    const Bitboard threat = left & (~left + 1);
+    const Bitboard column = bits::ColumnMask(ColumnOfBit(threat));
+    left &= ~column;  // the lowest threat of a column leaves the mover the fewest cells
+    const Bitboard mine = own | (empty & bits::kOddRows & ~column) | EvenCellsAbove(oddTops & ~column) |
+                          ((threat - 1) & column & empty & ~bits::kOddRows);
+    if (!FourNotVertical(mine)) return -1;
+  }
+  return kNoLine;
+}
+
+// The same for the side that began, to move (an even number of stones): it
+// plays one stone so that one of its odd threats lies in a column of odd
+// height with the other side to move, and follows up from then on: on top
+// of another column of odd height when the threat's column has odd height,
+// or in the threat's column itself when it has even height (the threat lies
+// at least two rows above that stone). If what the rule above leaves the
+// other side then makes no four, the mover wins: at least 1. -kNoLine when
+// no threat gives a bound. Precondition as for FollowUpLowerBound.
+int OddThreatLowerBound(Bitboard own, Bitboard theirs, Bitboard occupied, Bitboard oddTops) {
+  const Bitboard empty = bits::kBoard & ~occupied;
+  const Bitboard playable = (occupied + bits::kBottom) & bits::kBoard;
+  for (Bitboard left = bits::WinningSpots(own, occupied) & bits::kOddRows & ~playable; left;) {
+    const Bitboard threat = left & (~left + 1);
+    const Bitboard column = bits::ColumnMask(ColumnOfBit(threat));
+    left &= ~column;
+    const Bitboard next = playable & column;
+    for (Bitboard firsts = next & oddTops ? oddTops & ~column : next; firsts; firsts &= firsts - 1) {
+      const Bitboard first = firsts & (~firsts + 1);
+      const Bitboard after = empty & ~first;
+      // `first` on an odd row (the threat's own column) is no column's odd top.
+      const Bitboard theirsAtMost = theirs | (after & bits::kOddRows & ~column) |
+                                    EvenCellsAbove(oddTops & ~first & ~column) |
+                                    ((threat - 1) & column & after & ~bits::kOddRows);
+      if (!FourNotVertical(theirsAtMost)) return 1;
+    }
+  }
+  return -kNoLine;
+}
+
+// Before this many stones an odd threat's bound, a win at the last moves, is
+// mostly far from the score the search would find below the node, and the
+// root then has more to ask (the opening set took 9 % more nodes).
+constexpr int kOddThreatsFrom = 24;
+
 // The best score `stones` own stones can still reach when the player needs at
 // least `need` more; 0 when it cannot win at all.
 int BestReachable(int stones, int need) {
@@ -166,7 +232,8 @@ int Solver::Search(const Position& p, uint64_t key, Bitboard theirSpots, int alp
     cancelled_ = true;
     return 0;
   }
-  const Bitboard moves = p.NonLosingMoves(theirSpots == kUnknownSpots ? p.OpponentWinningSpots() : theirSpots);
+  const Bitboard threats = theirSpots == kUnknownSpots ? p.OpponentWinningSpots() : theirSpots;
+  const Bitboard moves = p.NonLosingMoves(threats);
   const int n = p.MovesPlayed();
   if (!moves) return -(kCells - n) / 2;  // whatever we play, they make four next
   if (n >= kCells - 2) return 0;         // no four left to make in the last two stones
@@ -212,15 +279,19 @@ int Solver::Search(const Position& p, uint64_t key, Bitboard theirSpots, int alp
     hi = std::min(hi, known.upper);
     if (known.column >= 0) hintColumn = mirrored ? kColumns - 1 - known.column : known.column;
   }
-  // A follow-up bound lies at -1, 0 or 1; it can end only a window near it.
-  // The columns of odd height are as many as the stones, give or take an
-  // even number: with an even number of stones the mover may get an upper
-  // bound, with an odd number a lower one.
+  // A bound from following up lies at -1, 0 or 1; it can end only a window
+  // near it. The columns of odd height are as many as the stones, give or
+  // take an even number: each rule applies to one parity. An odd threat is
+  // looked for only late, and when following up alone has not ended the node.
   const Bitboard oddTops = p.PlayableBits() & ~bits::kOddRows;
   if (n % 2 == 0) {
     if (alpha >= -1) hi = std::min(hi, FollowUpUpperBound(own, theirs, occupied, oddTops));
-  } else if (beta <= 1) {
-    lo = std::max(lo, FollowUpLowerBound(own, theirs, occupied, oddTops));
+    if (n >= kOddThreatsFrom && beta <= 1 && hi > alpha && lo < beta)
+      lo = std::max(lo, OddThreatLowerBound(own, theirs, occupied, oddTops));
+  } else {
+    if (beta <= 1) lo = std::max(lo, FollowUpLowerBound(own, theirs, occupied, oddTops));
+    if (n >= kOddThreatsFrom && alpha >= -1 && hi > alpha && lo < beta)
+      hi = std::min(hi, OddThreatUpperBound(own, threats, occupied, oddTops));
   }
   if (lo >= hi || lo >= beta) return lo;
   if (hi <= alpha) return hi;

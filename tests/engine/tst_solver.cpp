@@ -160,12 +160,8 @@ class TestSolver : public QObject {
   void agreesWithPlainMinimaxLateInTheGame_data() {
     QTest::addColumn<int>("stones");
     QTest::addColumn<int>("positions");
-    QTest::newRow("24 stones") << 24 << 100;
-    QTest::newRow("25 stones") << 25 << 100;
-    QTest::newRow("28 stones") << 28 << 300;
-    QTest::newRow("29 stones") << 29 << 300;
-    QTest::newRow("32 stones") << 32 << 500;
-    QTest::newRow("33 stones") << 33 << 500;
+    for (int stones = 22; stones <= 35; ++stones)
+      QTest::addRow("%d stones", stones) << stones << (stones < 26 ? 300 : 1000);
   }
   void agreesWithPlainMinimaxLateInTheGame() {
     QFETCH(int, stones);
