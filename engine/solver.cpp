@@ -151,11 +151,12 @@ int OddThreatUpperBound(Bitboard own, Bitboard threats, Bitboard occupied, Bitbo
 // or in the threat's column itself when it has even height (the threat lies
 // at least two rows above that stone). If what the rule above leaves the
 // other side then makes no four, the mover wins: at least 1. -kNoLine when
-// no threat gives a bound. Precondition as for FollowUpLowerBound.
-int OddThreatLowerBound(Bitboard own, Bitboard theirs, Bitboard occupied, Bitboard oddTops) {
+// no threat gives a bound. `spots`: the mover's WinningSpots(). Precondition
+// as for FollowUpLowerBound.
+int OddThreatLowerBound(Bitboard spots, Bitboard theirs, Bitboard occupied, Bitboard oddTops) {
   const Bitboard empty = bits::kBoard & ~occupied;
   const Bitboard playable = (occupied + bits::kBottom) & bits::kBoard;
-  for (Bitboard left = bits::WinningSpots(own, occupied) & bits::kOddRows & ~playable; left;) {
+  for (Bitboard left = spots & bits::kOddRows & ~playable; left;) {
     const Bitboard threat = left & (~left + 1);
     const Bitboard column = bits::ColumnMask(ColumnOfBit(threat));
     left &= ~column;
@@ -227,7 +228,7 @@ bool Solver::Interrupted() {
   return false;
 }
 
-int Solver::Search(const Position& p, uint64_t key, Bitboard theirSpots, int alpha, int beta) {
+int Solver::Search(const Position& p, uint64_t key, Bitboard theirSpots, Bitboard ownSpots, int alpha, int beta) {
   if (++nodes_ >= checkAt_ && Interrupted()) {
     cancelled_ = true;
     return 0;
@@ -268,7 +269,7 @@ int Solver::Search(const Position& p, uint64_t key, Bitboard theirSpots, int alp
     const uint64_t k = base + moves, m = mirroredBase + bits::Mirror(moves);
     Position child = p;
     child.PlayBit(moves);
-    return -Search(child, k < m ? k : m, kUnknownSpots, -std::min(beta, hi), -std::max(alpha, lo));
+    return -Search(child, k < m ? k : m, kUnknownSpots, threats & ~moves, -std::min(beta, hi), -std::max(alpha, lo));
   }
 
   const bool mirrored = key != p.Key();
@@ -287,7 +288,7 @@ int Solver::Search(const Position& p, uint64_t key, Bitboard theirSpots, int alp
   if (n % 2 == 0) {
     if (alpha >= -1) hi = std::min(hi, FollowUpUpperBound(own, theirs, occupied, oddTops));
     if (n >= kOddThreatsFrom && beta <= 1 && hi > alpha && lo < beta)
-      lo = std::max(lo, OddThreatLowerBound(own, theirs, occupied, oddTops));
+      lo = std::max(lo, OddThreatLowerBound(ownSpots == kUnknownSpots ? p.WinningSpots() : ownSpots, theirs, occupied, oddTops));
   } else {
     if (beta <= 1) lo = std::max(lo, FollowUpLowerBound(own, theirs, occupied, oddTops));
     if (n >= kOddThreatsFrom && alpha >= -1 && hi > alpha && lo < beta)
@@ -387,7 +388,7 @@ int Solver::Search(const Position& p, uint64_t key, Bitboard theirSpots, int alp
     if (order[i] & skip) continue;
     Position child = p;
     child.PlayBit(order[i]);
-    const int value = -Search(child, orderKey[i], spots[i], -beta, -alpha);
+    const int value = -Search(child, orderKey[i], spots[i], threats & ~order[i], -beta, -alpha);
     if (cancelled_) return 0;
     if (value > best) {
       best = value;
@@ -460,7 +461,7 @@ std::optional<Solver::Interval> Solver::Narrow(const Position& p, Goal goal, int
     }
     const int alpha = whole ? lo : probe, beta = whole ? hi : probe + 1;
     const uint64_t before = nodes_;
-    const int value = Search(p, key, kUnknownSpots, alpha, beta);
+    const int value = Search(p, key, kUnknownSpots, kUnknownSpots, alpha, beta);
     lastProbeNodes = nodes_ - before;
     if (cancelled_) return std::nullopt;
     if (value <= alpha) hi = value;

@@ -118,9 +118,9 @@ class Solver {
   std::optional<Interval> Narrow(const Position& p, Goal goal, int pivot);
   // Fail-soft alpha-beta search, over any window (mostly null ones).
   // Precondition: the side to move cannot win at once and the game is not
-  // over; key is p.CanonicalKey(), theirSpots p.OpponentWinningSpots() when
-  // the caller knows them, else ~0.
-  int Search(const Position& p, uint64_t key, Bitboard theirSpots, int alpha, int beta);
+  // over; key is p.CanonicalKey(), theirSpots p.OpponentWinningSpots() and
+  // ownSpots p.WinningSpots() when the caller knows them, else ~0.
+  int Search(const Position& p, uint64_t key, Bitboard theirSpots, Bitboard ownSpots, int alpha, int beta);
   // Whether the search must end now: a flag raised or the node limit
   // reached. Otherwise sets when to ask again.
   bool Interrupted();
