@@ -36,7 +36,7 @@ void TranspositionTable::Use(int bucketBits) {
   shift_ = kKeyBits - bucketBits;
   wipedBits_ = std::max(wipedBits_, bucketBits);
   stores_ = 0;
-  growAt_ = bucketBits >= wideBits_ ? ~uint64_t{0} : kStoresPerEntry * (uint64_t{2} << bucketBits);
+  growAt_ = bucketBits >= wideBits_ ? kNever : kStoresPerEntry * (uint64_t{2} << bucketBits);
 }
 
 void TranspositionTable::StartSmall() { Use(kMinBucketBits); }  // the table is never smaller

@@ -75,7 +75,10 @@ class TranspositionTable {
   // Keeps what an entry for the same position already knew.
   void Store(uint64_t key, int stones, int lower, int upper, int column) {
     StoreMixed(Mix(key), stones, lower, upper, column);
-    if (++stores_ >= growAt_) GrowTo(usedBits_ + 1);
+    // Not counted once the whole table is in use, as it is whenever several
+    // searches share it: the count lies beside what every probe reads, and
+    // one search writing it on every store made the other's probes wait.
+    if (growAt_ != kNever && ++stores_ >= growAt_) GrowTo(usedBits_ + 1);
   }
 
   // Forgets everything; usually without touching the memory.
@@ -97,6 +100,7 @@ class TranspositionTable {
   // so much sooner than main memory that it pays to keep it long after it is
   // full, for a few more nodes (the entries it loses); 4 to 64 all did well.
   static constexpr uint64_t kStoresPerEntry = 16;
+  static constexpr uint64_t kNever = ~uint64_t{0};
   // Works in the first 2^bucketBits buckets, moving every entry where it now belongs.
   void GrowTo(int bucketBits);
   static uint64_t Mix(uint64_t key) { return (key * 0x9E3779B97F4A7C15ull) & ((uint64_t{1} << kKeyBits) - 1); }
