@@ -4,8 +4,6 @@
 #include <mutex>
 #include <thread>
 #include <vector>
-#include <cstdlib>
-#include <cstdio>
 
 namespace vk::engine {
 
@@ -108,7 +106,7 @@ int FollowUpLowerBound(Bitboard own, Bitboard theirs, Bitboard occupied, Bitboar
     const Bitboard first = left & (~left + 1);
     const Bitboard othersEven = EvenCellsAbove(oddTops ^ first);
     if (FourNotVertical(theirsAtLeast | othersEven)) continue;
-    if (bits::HasFour(own | first | (empty & ~bits::kOddRows & ~othersEven & ~first))) return 1;
+    if (bits::HasFour(own | first | (empty & ~bits::kOddRows & ~othersEven))) return 1;
     bound = 0;
   }
   return bound;
