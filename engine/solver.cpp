@@ -205,6 +205,18 @@ constexpr int kColumnOrder[kColumns] = {3, 2, 4, 1, 5, 0, 6};
 // No position's OpponentWinningSpots(): they lie on the board.
 constexpr Bitboard kUnknownSpots = ~Bitboard{0};
 
+// Whether a search from p can meet a position and its mirror image both:
+// only while no cell holds a stone of one side and its mirror cell one of
+// the other. Stones stay, so once that holds it holds for every position
+// after p, and a search from there keys positions by their own keys: a
+// mirror image's entry could never serve it, and working out each node's
+// mirror image cost 4-5 % of the time on every position set.
+inline bool MirrorsMeet(const Position& p) { return !(p.Own() & bits::Mirror(p.Own() ^ p.Occupied())); }
+
+// A position's key in a search that does or does not share entries between
+// mirror images.
+inline uint64_t TableKey(const Position& p, bool mirrors) { return mirrors ? p.CanonicalKey() : p.Key(); }
+
 }  // namespace
 
 Solver::Solver(size_t tableBytes) : table_(std::make_shared<TranspositionTable>(tableBytes)) {}
@@ -226,6 +238,7 @@ bool Solver::Interrupted() {
   return false;
 }
 
+template <bool kMirrors>
 int Solver::Search(const Position& p, uint64_t key, Bitboard theirSpots, Bitboard ownSpots, int alpha, int beta) {
   if (++nodes_ >= checkAt_ && Interrupted()) {
     cancelled_ = true;
@@ -250,7 +263,7 @@ int Solver::Search(const Position& p, uint64_t key, Bitboard theirSpots, Bitboar
   // and so is its mirror image's (columns hold their own bits: no carry
   // crosses from one to the next), so one mirroring serves all the children.
   const Bitboard own = p.Own(), occupied = p.Occupied(), theirs = own ^ occupied;
-  const uint64_t base = theirs + occupied, mirroredBase = bits::Mirror(base);
+  const uint64_t base = theirs + occupied, mirroredBase = kMirrors ? bits::Mirror(base) : 0;
 
   // Neither side wins at its next stone (we cannot, and we play a move that
   // stops them), and neither wins sooner than its nearest open line allows.
@@ -264,10 +277,11 @@ int Solver::Search(const Position& p, uint64_t key, Bitboard theirSpots, Bitboar
   if (forced) {
     if (lo >= hi || lo >= beta) return lo;
     if (hi <= alpha) return hi;
-    const uint64_t k = base + moves, m = mirroredBase + bits::Mirror(moves);
+    uint64_t k = base + moves;
+    if constexpr (kMirrors) k = std::min(k, mirroredBase + bits::Mirror(moves));
     Position child = p;
     child.PlayBit(moves);
-    return -Search(child, k < m ? k : m, kUnknownSpots, threats & ~moves, -std::min(beta, hi), -std::max(alpha, lo));
+    return -Search<kMirrors>(child, k, kUnknownSpots, threats & ~moves, -std::min(beta, hi), -std::max(alpha, lo));
   }
 
   const bool mirrored = key != p.Key();
@@ -305,12 +319,15 @@ int Solver::Search(const Position& p, uint64_t key, Bitboard theirSpots, Bitboar
   for (int c : kColumnOrder) {
     const Bitboard move = moves & bits::ColumnMask(c);
     if (!move) continue;
-    constexpr int w = kRows + 1;
-    const Bitboard mirroredMove = c < 3 ? move << w * (6 - 2 * c) : move >> w * (2 * c - 6);
-    const uint64_t k = base + move, m = mirroredBase + mirroredMove;
+    uint64_t k = base + move;
+    if constexpr (kMirrors) {
+      constexpr int w = kRows + 1;
+      const Bitboard mirroredMove = c < 3 ? move << w * (6 - 2 * c) : move >> w * (2 * c - 6);
+      k = std::min(k, mirroredBase + mirroredMove);
+    }
     order[count] = move;
-    orderKey[count] = k < m ? k : m;
-    table_->Prefetch(orderKey[count]);
+    orderKey[count] = k;
+    table_->Prefetch(k);
     ++count;
   }
 
@@ -386,7 +403,7 @@ int Solver::Search(const Position& p, uint64_t key, Bitboard theirSpots, Bitboar
     if (order[i] & skip) continue;
     Position child = p;
     child.PlayBit(order[i]);
-    const int value = -Search(child, orderKey[i], spots[i], threats & ~order[i], -beta, -alpha);
+    const int value = -Search<kMirrors>(child, orderKey[i], spots[i], threats & ~order[i], -beta, -alpha);
     if (cancelled_) return 0;
     if (value > best) {
       best = value;
@@ -408,7 +425,7 @@ int Solver::Search(const Position& p, uint64_t key, Bitboard theirSpots, Bitboar
   return best;
 }
 
-std::optional<Solver::Interval> Solver::Narrow(const Position& p, Goal goal, int pivot) {
+std::optional<Solver::Interval> Solver::Narrow(const Position& p, Goal goal, int pivot, bool mirrors) {
   cancelled_ = false;
   checkAt_ = nodes_ + 1;  // the flags and the limit as they stand now, at the first node
   const auto done = [&](int lo, int hi) {
@@ -426,7 +443,7 @@ std::optional<Solver::Interval> Solver::Narrow(const Position& p, Goal goal, int
   int hi = 20 - p.OwnStones();
   const uint64_t cheapProbeNodes = p.MovesPlayed() >= kMiddleFrom ? kCheapProbeNodesInTheMiddle : kCheapProbeNodes;
   uint64_t lastProbeNodes = 0;
-  const uint64_t key = p.CanonicalKey();
+  const uint64_t key = TableKey(p, mirrors);
   while (!done(lo, hi)) {
     // A null window near the best or worst score the side could still reach
     // is cheap to prove or refute: it asks for a win within few moves, so its
@@ -459,7 +476,8 @@ std::optional<Solver::Interval> Solver::Narrow(const Position& p, Goal goal, int
     }
     const int alpha = whole ? lo : probe, beta = whole ? hi : probe + 1;
     const uint64_t before = nodes_;
-    const int value = Search(p, key, kUnknownSpots, kUnknownSpots, alpha, beta);
+    const int value = mirrors ? Search<true>(p, key, kUnknownSpots, kUnknownSpots, alpha, beta)
+                              : Search<false>(p, key, kUnknownSpots, kUnknownSpots, alpha, beta);
     lastProbeNodes = nodes_ - before;
     if (cancelled_) return std::nullopt;
     if (value <= alpha) hi = value;
@@ -485,7 +503,7 @@ std::optional<Solver::Interval> Solver::NarrowTogether(const Position& p, Goal g
     // question the main search asks next once it has its answer at the
     // pivot, which it then finds answered in the table.
     const int pivot = s.helper_ % 2 ? (s.helper_ + 1) / 2 : -s.helper_ / 2;
-    const std::optional<Interval> mine = s.Narrow(p, goal, pivot);
+    const std::optional<Interval> mine = s.Narrow(p, goal, pivot, MirrorsMeet(p));
     s.together_ = nullptr;
     if (!mine) return;
     const std::lock_guard<std::mutex> guard(lock);
@@ -515,7 +533,7 @@ std::optional<int> Solver::SolveWithin(const Position& p, Goal goal, const std::
   if (p.CanWinNow()) return answer(21 - p.OwnStones());
   stop_ = stop;
   if (threads_ == 1) {
-    const std::optional<Interval> found = Narrow(p, goal, 0);
+    const std::optional<Interval> found = Narrow(p, goal, 0, MirrorsMeet(p));
     if (!found) return std::nullopt;
     return answer(found->lo);
   }
@@ -524,7 +542,7 @@ std::optional<int> Solver::SolveWithin(const Position& p, Goal goal, const std::
   // learnt stays in the table.
   const uint64_t limit = nodeLimit_;
   if (!limit || nodes_ + aloneNodes_ < limit) nodeLimit_ = nodes_ + aloneNodes_;
-  std::optional<Interval> found = Narrow(p, goal, 0);
+  std::optional<Interval> found = Narrow(p, goal, 0, MirrorsMeet(p));
   nodeLimit_ = limit;
   const bool overLimit = limit && nodes_ >= limit;
   if (!found && !overLimit && !(stop && stop->load(std::memory_order_relaxed))) found = NarrowTogether(p, goal);
@@ -546,7 +564,8 @@ std::optional<bool> Solver::MoveReaches(const Position& p, int column, int s) {
   if (child.CanWinNow()) return -(21 - child.OwnStones()) >= s;
   if (child.IsFull()) return 0 >= s;
   // The move keeps s when the child's score, for the other side, is at most -s.
-  const std::optional<Interval> found = Narrow(child, Goal::Above, -s);
+  // Keyed as the search from p was, whose entries answer most of this.
+  const std::optional<Interval> found = Narrow(child, Goal::Above, -s, MirrorsMeet(p));
   if (!found) return std::nullopt;
   return found->hi <= -s;
 }
@@ -634,7 +653,7 @@ std::optional<Analysis> Solver::FindKeeper(const Position& p, int score, const i
     Position child = p;
     child.Play(c);
     TranspositionTable::Bounds known;
-    if (table_->Probe(child.CanonicalKey(), known) && known.upper <= -score) proven[count++] = c;
+    if (table_->Probe(TableKey(child, MirrorsMeet(p)), known) && known.upper <= -score) proven[count++] = c;
   }
   for (int c : order)
     if (std::find(proven, proven + count, c) == proven + count) proven[count++] = c;

@@ -114,12 +114,17 @@ class Solver {
   };
   std::optional<int> SolveWithin(const Position& p, Goal goal, const std::atomic<bool>* stop);
   // Probes at the root, mostly with null windows, until the goal is met;
-  // nothing when cancelled. Precondition of Search for p, and stop_ set.
-  std::optional<Interval> Narrow(const Position& p, Goal goal, int pivot);
+  // nothing when cancelled. `mirrors`: whether the table shares an entry
+  // between a position and its mirror image in this search (only worth its
+  // cost while the search can meet both). Precondition of Search for p, and
+  // stop_ set.
+  std::optional<Interval> Narrow(const Position& p, Goal goal, int pivot, bool mirrors);
   // Fail-soft alpha-beta search, over any window (mostly null ones).
   // Precondition: the side to move cannot win at once and the game is not
-  // over; key is p.CanonicalKey(), theirSpots p.OpponentWinningSpots() and
-  // ownSpots p.WinningSpots() when the caller knows them, else ~0.
+  // over; key is p.CanonicalKey() when kMirrors (see Narrow), else p.Key();
+  // theirSpots p.OpponentWinningSpots() and ownSpots p.WinningSpots() when
+  // the caller knows them, else ~0.
+  template <bool kMirrors>
   int Search(const Position& p, uint64_t key, Bitboard theirSpots, Bitboard ownSpots, int alpha, int beta);
   // Whether the search must end now: a flag raised or the node limit
   // reached. Otherwise sets when to ask again.

@@ -1,4 +1,5 @@
-// Bounds on scores already searched, keyed by Position::CanonicalKey().
+// Bounds on scores already searched, keyed by Position::Key(), or by
+// CanonicalKey() for a position and its mirror image alike (the solver decides).
 //
 // An entry is 8 bytes: 33 bits of the key, a lower and an upper bound, the best
 // column found, the number of stones and the table's generation. Keys are
