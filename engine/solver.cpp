@@ -1,6 +1,7 @@
 #include "engine/solver.h"
 
 #include <algorithm>
+#include <bit>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -40,13 +41,31 @@ int StonesToFour(Bitboard mine, Bitboard theirs) {
   return std::min(need, NeedAlong<kRows + 2>(mine, free));
 }
 
-// The number of set bits, without the processor's instruction, which the
-// baseline x86-64 that the build targets lacks (std::popcount becomes a call).
+#if defined(__x86_64__) && !defined(__POPCNT__)
+// The baseline x86-64 that the build targets has no instruction that counts
+// bits (std::popcount becomes a call into libgcc), but nearly every processor
+// it runs on has one: asked once, the branch on it costs nothing.
+const bool kHasPopcnt = [] {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("popcnt") != 0;
+}();
+#endif
+
+// The number of set bits.
 inline int CountBits(Bitboard x) {
+#if defined(__x86_64__) && !defined(__POPCNT__)
+  if (kHasPopcnt) {
+    Bitboard count;
+    asm("popcnt %1, %0" : "=r"(count) : "r"(x) : "cc");
+    return static_cast<int>(count);
+  }
   x -= (x >> 1) & 0x5555555555555555ull;
   x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
   x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
   return static_cast<int>((x * 0x0101010101010101ull) >> 56);
+#else
+  return std::popcount(x);
+#endif
 }
 
 // Whether `stones` hold four in a row across or diagonally.
