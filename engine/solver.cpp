@@ -276,7 +276,7 @@ int Solver::Search(const Position& p, uint64_t key, Bitboard theirSpots, Bitboar
   // than the node it could save, since the position after the move has its
   // own entry.
   const bool forced = !(moves & (moves - 1));
-  if (!forced) table_->Prefetch(key);
+  if (!forced) table_->PrefetchMixed(key);
 
   // A child's key is this position's with the sides swapped plus its move,
   // and so is its mirror image's (columns hold their own bits: no carry
@@ -300,13 +300,13 @@ int Solver::Search(const Position& p, uint64_t key, Bitboard theirSpots, Bitboar
     if constexpr (kMirrors) k = std::min(k, mirroredBase + bits::Mirror(moves));
     Position child = p;
     child.PlayBit(moves);
-    return -Search<kMirrors>(child, k, kUnknownSpots, threats & ~moves, -std::min(beta, hi), -std::max(alpha, lo));
+    return -Search<kMirrors>(child, TranspositionTable::Mix(k), kUnknownSpots, threats & ~moves, -std::min(beta, hi), -std::max(alpha, lo));
   }
 
-  const bool mirrored = key != p.Key();
+  const bool mirrored = kMirrors && key != TranspositionTable::Mix(p.Key());
   TranspositionTable::Bounds known;
   int hintColumn = -1;
-  if (table_->Probe(key, known)) {
+  if (table_->ProbeMixed(key, known)) {
     lo = std::max(lo, known.lower);
     hi = std::min(hi, known.upper);
     if (known.column >= 0) hintColumn = mirrored ? kColumns - 1 - known.column : known.column;
@@ -345,8 +345,8 @@ int Solver::Search(const Position& p, uint64_t key, Bitboard theirSpots, Bitboar
       k = std::min(k, mirroredBase + mirroredMove);
     }
     order[count] = move;
-    orderKey[count] = k;
-    table_->Prefetch(k);
+    orderKey[count] = TranspositionTable::Mix(k);
+    table_->PrefetchMixed(orderKey[count]);
     ++count;
   }
 
@@ -401,11 +401,11 @@ int Solver::Search(const Position& p, uint64_t key, Bitboard theirSpots, Bitboar
   Bitboard bestMove = 0;
   Bitboard skip = 0;
   for (int i = 0; i < count; ++i) {
-    if (!table_->Probe(orderKey[i], known)) continue;
+    if (!table_->ProbeMixed(orderKey[i], known)) continue;
     if (-known.upper >= beta) {
       int column = ColumnOfBit(order[i]);
       if (mirrored) column = kColumns - 1 - column;
-      table_->Store(key, n, -known.upper, hi, column);
+      table_->StoreMixed(key, n, -known.upper, hi, column);
       return -known.upper;
     }
     if (-known.lower <= alpha) {
@@ -416,10 +416,22 @@ int Solver::Search(const Position& p, uint64_t key, Bitboard theirSpots, Bitboar
       }
     }
   }
+  // Those are never searched: out of the list, so that they are not sorted.
+  if (skip) {
+    int kept = 0, keptUnsorted = 0;
+    for (int i = 0; i < count; ++i) {
+      if (order[i] & skip) continue;
+      if (i < unsorted) spots[keptUnsorted++] = spots[i];  // the rest get theirs in the sort
+      order[kept] = order[i];
+      orderKey[kept] = orderKey[i];
+      ++kept;
+    }
+    count = kept;
+    unsorted = keptUnsorted;
+  }
 
   for (int i = 0; i < count; ++i) {
     if (i == unsorted) sortRest();
-    if (order[i] & skip) continue;
     Position child = p;
     child.PlayBit(order[i]);
     const int value = -Search<kMirrors>(child, orderKey[i], spots[i], threats & ~order[i], -beta, -alpha);
@@ -435,11 +447,11 @@ int Solver::Search(const Position& p, uint64_t key, Bitboard theirSpots, Bitboar
   int bestColumn = ColumnOfBit(bestMove);
   if (mirrored) bestColumn = kColumns - 1 - bestColumn;
   if (best >= beta) {
-    table_->Store(key, n, best, hi, bestColumn);
+    table_->StoreMixed(key, n, best, hi, bestColumn);
   } else if (best > alphaIn) {
-    table_->Store(key, n, best, best, bestColumn);
+    table_->StoreMixed(key, n, best, best, bestColumn);
   } else {
-    table_->Store(key, n, lo, std::max(best, lo), bestColumn);
+    table_->StoreMixed(key, n, lo, std::max(best, lo), bestColumn);
   }
   return best;
 }
@@ -462,7 +474,7 @@ std::optional<Solver::Interval> Solver::Narrow(const Position& p, Goal goal, int
   int hi = 20 - p.OwnStones();
   const uint64_t cheapProbeNodes = p.MovesPlayed() >= kMiddleFrom ? kCheapProbeNodesInTheMiddle : kCheapProbeNodes;
   uint64_t lastProbeNodes = 0;
-  const uint64_t key = TableKey(p, mirrors);
+  const uint64_t key = TranspositionTable::Mix(TableKey(p, mirrors));
   while (!done(lo, hi)) {
     // A null window near the best or worst score the side could still reach
     // is cheap to prove or refute: it asks for a win within few moves, so its

@@ -121,7 +121,8 @@ class Solver {
   std::optional<Interval> Narrow(const Position& p, Goal goal, int pivot, bool mirrors);
   // Fail-soft alpha-beta search, over any window (mostly null ones).
   // Precondition: the side to move cannot win at once and the game is not
-  // over; key is p.CanonicalKey() when kMirrors (see Narrow), else p.Key();
+  // over; key is TranspositionTable::Mix() of p.CanonicalKey() when kMirrors
+  // (see Narrow), else of p.Key();
   // theirSpots p.OpponentWinningSpots() and ownSpots p.WinningSpots() when
   // the caller knows them, else ~0.
   template <bool kMirrors>

@@ -56,8 +56,22 @@ class TranspositionTable {
   // Uses the largest power of two not above `bytes` (at least kMinBytes).
   explicit TranspositionTable(size_t bytes);
 
-  bool Probe(uint64_t key, Bounds& out) const {
-    key = Mix(key);
+  bool Probe(uint64_t key, Bounds& out) const { return ProbeMixed(Mix(key), out); }
+
+  // Starts loading the bucket of `key` into the cache; a search asks for a
+  // node's children all at once, so their memory waits overlap.
+  void Prefetch(uint64_t key) const { PrefetchMixed(Mix(key)); }
+
+  // Keeps what an entry for the same position already knew.
+  void Store(uint64_t key, int stones, int lower, int upper, int column) {
+    StoreMixed(Mix(key), stones, lower, upper, column);
+  }
+
+  // The table's own form of a key. A search that asks about one position
+  // several times (its children's prefetches and look-ups, then the child's
+  // own look-up and store) works it out once and uses the calls below.
+  static uint64_t Mix(uint64_t key) { return (key * 0x9E3779B97F4A7C15ull) & ((uint64_t{1} << kKeyBits) - 1); }
+  bool ProbeMixed(uint64_t key, Bounds& out) const {
     const uint64_t* bucket = &slots_[(key >> shift_) * 2];
     const uint64_t tag = Tag(key);
     for (int i = 0; i < 2; ++i) {
@@ -69,13 +83,9 @@ class TranspositionTable {
     return false;
   }
 
-  // Starts loading the bucket of `key` into the cache; a search asks for a
-  // node's children all at once, so their memory waits overlap.
-  void Prefetch(uint64_t key) const { __builtin_prefetch(&slots_[(Mix(key) >> shift_) * 2]); }
-
-  // Keeps what an entry for the same position already knew.
-  void Store(uint64_t key, int stones, int lower, int upper, int column) {
-    StoreMixed(Mix(key), stones, lower, upper, column);
+  void PrefetchMixed(uint64_t key) const { __builtin_prefetch(&slots_[(key >> shift_) * 2]); }
+  void StoreMixed(uint64_t key, int stones, int lower, int upper, int column) {
+    Put(key, stones, lower, upper, column);
     // Not counted once the whole table is in use, as it is whenever several
     // searches share it: the count lies beside what every probe reads, and
     // one search writing it on every store made the other's probes wait.
@@ -104,12 +114,11 @@ class TranspositionTable {
   static constexpr uint64_t kNever = ~uint64_t{0};
   // Works in the first 2^bucketBits buckets, moving every entry where it now belongs.
   void GrowTo(int bucketBits);
-  static uint64_t Mix(uint64_t key) { return (key * 0x9E3779B97F4A7C15ull) & ((uint64_t{1} << kKeyBits) - 1); }
 
   void StartSmall();
   // Works in the first 2^bucketBits buckets from now on, counting stores afresh.
   void Use(int bucketBits);
-  void StoreMixed(uint64_t key, int stones, int lower, int upper, int column) {
+  void Put(uint64_t key, int stones, int lower, int upper, int column) {
     uint64_t* bucket = &slots_[(key >> shift_) * 2];
     const uint64_t tag = Tag(key);
     const uint64_t first = Load(bucket[0]);
