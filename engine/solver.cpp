@@ -196,6 +196,13 @@ int OddThreatLowerBound(Bitboard spots, Bitboard theirs, Bitboard occupied, Bitb
 // root then has more to ask (the opening set took 9 % more nodes).
 constexpr int kOddThreatsFrom = 24;
 
+// Before this many stones the bound from open lines costs more time than the
+// nodes it saves: every node works it out, and few end on it while many
+// lines are still open (asked from the first stone, middle-medium (ours)
+// took 30.9 thousand nodes a position and 10 % more time than now with
+// 31.1 thousand; asked nowhere, 32.0 thousand, and end-easy 7 % more nodes).
+constexpr int kOpenLinesFrom = 36;
+
 // The best score `stones` own stones can still reach when the player needs at
 // least `need` more; 0 when it cannot win at all.
 int BestReachable(int stones, int need) {
@@ -285,13 +292,14 @@ int Solver::Search(const Position& p, uint64_t key, Bitboard theirSpots, Bitboar
   const uint64_t base = theirs + occupied, mirroredBase = kMirrors ? bits::Mirror(base) : 0;
 
   // Neither side wins at its next stone (we cannot, and we play a move that
-  // stops them), and neither wins sooner than its nearest open line allows.
-  // That bound is never below a draw, so it only ends a node whose window
-  // lies on its side of 0: a null window is on one side, so one side's lines
-  // are looked at.
+  // stops them), and near the end neither wins sooner than its nearest open
+  // line allows. That bound is never below a draw, so it only ends a node
+  // whose window lies on its side of 0: a null window is on one side, so one
+  // side's lines are looked at.
   const int ownStones = p.OwnStones(), theirStones = n - ownStones;
-  int hi = alpha >= 0 ? BestReachable(ownStones, StonesToFour(own, theirs)) : 20 - ownStones;
-  int lo = beta <= 0 ? -BestReachable(theirStones, StonesToFour(theirs, own)) : -(20 - theirStones);
+  const bool late = n >= kOpenLinesFrom;
+  int hi = late && alpha >= 0 ? BestReachable(ownStones, StonesToFour(own, theirs)) : 20 - ownStones;
+  int lo = late && beta <= 0 ? -BestReachable(theirStones, StonesToFour(theirs, own)) : -(20 - theirStones);
 
   if (forced) {
     if (lo >= hi || lo >= beta) return lo;
