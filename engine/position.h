@@ -41,19 +41,21 @@ constexpr Bitboard TopCell(int c) { return Bitboard{1} << (kRows - 1 + c * (kRow
 
 // Cells where one more stone of `stones` completes four along a line that
 // steps `step` bits from cell to cell.
-template <int step>
-constexpr Bitboard SpotsAlong(Bitboard stones) {
-  const Bitboard before = (stones << step) & (stones << 2 * step);
-  const Bitboard after = (stones >> step) & (stones >> 2 * step);
+// `Board` is a Bitboard, or a vector of them worked on all at once.
+template <int step, typename Board>
+constexpr Board SpotsAlong(Board stones) {
+  const Board before = (stones << step) & (stones << 2 * step);
+  const Board after = (stones >> step) & (stones >> 2 * step);
   return (before & ((stones << 3 * step) | (stones >> step))) | (after & ((stones >> 3 * step) | (stones << step)));
 }
 
 // Empty cells where one more stone of `stones` completes four; cells that
 // cannot be played yet count too. The steps are constants, so that the
 // compiler shifts by immediates: the search calls this for every move.
-constexpr Bitboard WinningSpots(Bitboard stones, Bitboard occupied) {
-  const Bitboard onTopOfThree = (stones << 1) & (stones << 2) & (stones << 3);
-  const Bitboard spots = onTopOfThree | SpotsAlong<kRows + 1>(stones)  // across
+template <typename Board>
+constexpr Board WinningSpots(Board stones, Board occupied) {
+  const Board onTopOfThree = (stones << 1) & (stones << 2) & (stones << 3);
+  const Board spots = onTopOfThree | SpotsAlong<kRows + 1>(stones)  // across
                          | SpotsAlong<kRows>(stones)                    // falling
                          | SpotsAlong<kRows + 2>(stones);               // rising
   return spots & (kBoard ^ occupied);

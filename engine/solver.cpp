@@ -381,11 +381,22 @@ int Solver::Search(const Position& p, uint64_t key, Bitboard theirSpots, Bitboar
     }
   }
   const auto sortRest = [&] {
+    // Two moves' spots at a time, in the two halves of a vector register
+    // (every x86-64 has them): the same instructions serve both.
+    using BoardPair = Bitboard __attribute__((vector_size(2 * sizeof(Bitboard))));
+    Bitboard spotsAfter[kColumns + 1];
+    for (int j = unsorted; j < count; j += 2) {
+      const Bitboard first = order[j], second = order[j + 1 < count ? j + 1 : j];
+      const BoardPair both = bits::WinningSpots(BoardPair{own | first, own | second},
+                                                BoardPair{occupied | first, occupied | second});
+      spotsAfter[j] = both[0];
+      spotsAfter[j + 1] = both[1];
+    }
     int weight[kColumns];
     for (int j = unsorted; j < count; ++j) {
       const Bitboard move = order[j];
       const uint64_t moveKey = orderKey[j];
-      const Bitboard after = bits::WinningSpots(own | move, occupied | move);
+      const Bitboard after = spotsAfter[j];
       const int w = CountBits(after);
       int i = j;
       for (; i > unsorted && weight[i - 1] < w; --i) {
