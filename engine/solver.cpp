@@ -380,7 +380,7 @@ int Solver::Search(const Position& p, uint64_t key, Bitboard theirSpots, Bitboar
       break;
     }
   }
-  const auto sortRest = [&] {
+  const auto sortRest = [&]() __attribute__((always_inline)) {
     // Two moves' spots at a time, in the two halves of a vector register
     // (every x86-64 has them): the same instructions serve both.
     using BoardPair = Bitboard __attribute__((vector_size(2 * sizeof(Bitboard))));

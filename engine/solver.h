@@ -23,6 +23,16 @@
 #include "engine/position.h"
 #include "engine/transposition_table.h"
 
+// The search is compiled twice on x86-64, for the baseline that every such
+// processor runs and for the 2013 generation on (three-operand shifts, which
+// the line patterns are made of), and the program takes the one its
+// processor runs at start-up.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define VK_SEARCH_CLONES __attribute__((target_clones("default", "arch=x86-64-v3")))
+#else
+#define VK_SEARCH_CLONES
+#endif
+
 namespace vk::engine {
 
 constexpr int kMaxScore = 18;
@@ -126,7 +136,7 @@ class Solver {
   // theirSpots p.OpponentWinningSpots() and ownSpots p.WinningSpots() when
   // the caller knows them, else ~0.
   template <bool kMirrors>
-  int Search(const Position& p, uint64_t key, Bitboard theirSpots, Bitboard ownSpots, int alpha, int beta);
+  VK_SEARCH_CLONES int Search(const Position& p, uint64_t key, Bitboard theirSpots, Bitboard ownSpots, int alpha, int beta);
   // Whether the search must end now: a flag raised or the node limit
   // reached. Otherwise sets when to ask again.
   bool Interrupted();
