@@ -233,10 +233,11 @@ constexpr Bitboard kUnknownSpots = ~Bitboard{0};
 
 // Whether a search from p can meet a position and its mirror image both:
 // only while no cell holds a stone of one side and its mirror cell one of
-// the other. Stones stay, so once that holds it holds for every position
-// after p, and a search from there keys positions by their own keys: a
-// mirror image's entry could never serve it, and working out each node's
-// mirror image cost 4-5 % of the time on every position set.
+// the other. Stones stay, so once a cell and its mirror cell hold both
+// sides' stones, they do in every position after p, and a search from there
+// keys positions by their own keys: a mirror image's entry could never serve
+// it, and working out each node's mirror image cost 4-5 % of the time on
+// every position set.
 inline bool MirrorsMeet(const Position& p) { return !(p.Own() & bits::Mirror(p.Own() ^ p.Occupied())); }
 
 // A position's key in a search that does or does not share entries between
@@ -382,7 +383,8 @@ int Solver::Search(const Position& p, uint64_t key, Bitboard theirSpots, Bitboar
   }
   const auto sortRest = [&]() __attribute__((always_inline)) {
     // Two moves' spots at a time, in the two halves of a vector register
-    // (every x86-64 has them): the same instructions serve both.
+    // (x86-64 and arm64 have them; elsewhere the compiler splits the work):
+    // the same instructions serve both.
     using BoardPair = Bitboard __attribute__((vector_size(2 * sizeof(Bitboard))));
     Bitboard spotsAfter[kColumns + 1];
     for (int j = unsorted; j < count; j += 2) {

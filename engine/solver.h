@@ -26,8 +26,8 @@
 // The search is compiled twice on x86-64, for the baseline that every such
 // processor runs and for the 2013 generation on (three-operand shifts, which
 // the line patterns are made of), and the program takes the one its
-// processor runs at start-up.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+// processor runs at start-up (an indirect function, which glibc resolves).
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && defined(__GLIBC__)
 #define VK_SEARCH_CLONES __attribute__((target_clones("default", "arch=x86-64-v3")))
 #else
 #define VK_SEARCH_CLONES
@@ -132,9 +132,8 @@ class Solver {
   // Fail-soft alpha-beta search, over any window (mostly null ones).
   // Precondition: the side to move cannot win at once and the game is not
   // over; key is TranspositionTable::Mix() of p.CanonicalKey() when kMirrors
-  // (see Narrow), else of p.Key();
-  // theirSpots p.OpponentWinningSpots() and ownSpots p.WinningSpots() when
-  // the caller knows them, else ~0.
+  // (see Narrow), else of p.Key(); theirSpots p.OpponentWinningSpots() and
+  // ownSpots p.WinningSpots() when the caller knows them, else ~0.
   template <bool kMirrors>
   VK_SEARCH_CLONES int Search(const Position& p, uint64_t key, Bitboard theirSpots, Bitboard ownSpots, int alpha, int beta);
   // Whether the search must end now: a flag raised or the node limit
