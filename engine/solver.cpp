@@ -698,6 +698,7 @@ std::optional<Analysis> Solver::FindKeeper(const Position& p, int score, const i
   if (a || !budget || (stop && stop->load(std::memory_order_relaxed)) || (limit && nodes_ >= limit)) return a;
   // The probe that proved the score left the column that reaches it, and its
   // child's bound, in the table: try that column first.
+  const bool mirrors = MirrorsMeet(p);  // as that search keyed its positions
   int proven[kColumns];
   int count = 0;
   for (int c : order) {
@@ -705,7 +706,7 @@ std::optional<Analysis> Solver::FindKeeper(const Position& p, int score, const i
     Position child = p;
     child.Play(c);
     TranspositionTable::Bounds known;
-    if (table_->Probe(TableKey(child, MirrorsMeet(p)), known) && known.upper <= -score) proven[count++] = c;
+    if (table_->Probe(TableKey(child, mirrors), known) && known.upper <= -score) proven[count++] = c;
   }
   for (int c : order)
     if (std::find(proven, proven + count, c) == proven + count) proven[count++] = c;

@@ -58,10 +58,6 @@ class TranspositionTable {
 
   bool Probe(uint64_t key, Bounds& out) const { return ProbeMixed(Mix(key), out); }
 
-  // Starts loading the bucket of `key` into the cache; a search asks for a
-  // node's children all at once, so their memory waits overlap.
-  void Prefetch(uint64_t key) const { PrefetchMixed(Mix(key)); }
-
   // Keeps what an entry for the same position already knew.
   void Store(uint64_t key, int stones, int lower, int upper, int column) {
     StoreMixed(Mix(key), stones, lower, upper, column);
@@ -83,6 +79,8 @@ class TranspositionTable {
     return false;
   }
 
+  // Starts loading the bucket of `key` into the cache; a search asks for a
+  // node's children all at once, so their memory waits overlap.
   void PrefetchMixed(uint64_t key) const { __builtin_prefetch(&slots_[(key >> shift_) * 2]); }
   void StoreMixed(uint64_t key, int stones, int lower, int upper, int column) {
     Put(key, stones, lower, upper, column);
