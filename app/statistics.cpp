@@ -42,9 +42,9 @@ QList<TRow> Rows() {
       bool ok = false;
       const int level = id.mid(kLevel.size()).toInt(&ok);
       if (!ok) continue;  // not one this program wrote
-      all.append({0, level, {Caption("TForm8", ":computer").arg(level), tally}});
+      all.append({0, level, {Caption("TStatisticsDialog", ":computer").arg(level), tally}});
     } else if (id == kTwoPlayers) {
-      all.append({1, 0, {Caption("TForm8", ":twoplayers"), tally}});
+      all.append({1, 0, {Caption("TStatisticsDialog", ":twoplayers"), tally}});
     } else if (id.startsWith(kNetwork)) {
       // The file may have been edited by hand: shown as any received name is.
       all.append({2, 0, {VisibleLine(id.mid(kNetwork.size()), MaxNameLength), tally}});

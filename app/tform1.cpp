@@ -18,10 +18,10 @@
 #include "app/settings.h"
 #include "app/tform4.h"
 #include "app/tform6.h"
-#include "app/tform8.h"
+#include "app/statisticsdialog.h"
 #include "app/scorepanel.h"
 #include "controls/floatingpanel.h"
-#include "game/boardaccess.h"
+#include "board/boardaccess.h"
 #include "game/remotepeer.h"
 #include "platform/msgbox.h"
 #include "platform/screencursor.h"
@@ -151,7 +151,7 @@ void TForm1::BuildWindow() {
   connect(Undo1, &QAction::triggered, this, [this] { session_->Undo(); });
   connect(Redo1, &QAction::triggered, this, [this] { session_->Redo(); });
   connect(Statistics1, &QAction::triggered, this, [this] {
-    TForm8 statistics(this);
+    TStatisticsDialog statistics(this);
     statistics.exec();
   });
   connect(Computer1, &QAction::triggered, this, [this] { Computer1Click(); });

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "app/scorepanel.h"
-#include "game/boardview.h"
+#include "board/boardview.h"
 #include "game/match.h"
 #include "game/opponent.h"
 #include "game/session.h"

@@ -9,8 +9,8 @@
 #include "app/positiontext.h"
 #include "app/settings.h"
 #include "app/tform1.h"
-#include "app/tform9.h"
-#include "game/analysisrow.h"
+#include "app/reviewdialog.h"
+#include "board/analysisrow.h"
 #include "game/analysisworker.h"
 #include "platform/msgbox.h"
 #include "platform/vclalign.h"
@@ -83,14 +83,14 @@ void TForm1::Review1Click() {
   const std::string moves = MovesPlayed();
   if (moves.empty()) return;
   const bool ownFirst = Match.Moves().front().Side == TSide::Own;
-  TForm9::Players players;
+  TReviewDialog::Players players;
   players.firstName = ownFirst ? PlayerName : OpponentName;
   players.secondName = ownFirst ? OpponentName : PlayerName;
   players.firstColour = ownFirst ? OwnColour : OpponentColour;
   players.secondColour = ownFirst ? OpponentColour : OwnColour;
   players.boardColour = BoardColour;
   players.holeColour = HoleColour;
-  TForm9 review(this, moves, players);
+  TReviewDialog review(this, moves, players);
   review.exec();
 }
 

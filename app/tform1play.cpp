@@ -9,9 +9,9 @@
 #include "app/statistics.h"
 #include "app/tform1.h"
 #include "app/tform5.h"
-#include "app/tform7.h"
+#include "app/computerdialog.h"
 #include "engine/levels.h"
-#include "game/boardaccess.h"
+#include "board/boardaccess.h"
 #include "game/computeropponent.h"
 #include "game/localplayer.h"
 #include "game/remotepeer.h"
@@ -140,7 +140,7 @@ void TForm1::Computer1Click() {
   int level;
   bool computerBegins;
   {
-    TForm7 dialog(this, Settings::ComputerLevel(FirstLevel));
+    TComputerDialog dialog(this, Settings::ComputerLevel(FirstLevel));
     dialog.RadioButton2->setChecked(Settings::ComputerBegins());
     if (dialog.exec() != QDialog::Accepted) return;
     level = dialog.Level();

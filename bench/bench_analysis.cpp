@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/analysis.h"
-#include "game/analysisrow.h"
+#include "board/analysisrow.h"
 #include "game/analysisworker.h"
 #include "loopprobe.h"
 

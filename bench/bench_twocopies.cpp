@@ -20,7 +20,7 @@
 
 #include "benchmain.h"
 #include "../tests/support/pair.h"
-#include "game/boardaccess.h"
+#include "board/boardaccess.h"
 
 namespace {
 

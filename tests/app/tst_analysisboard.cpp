@@ -10,9 +10,9 @@
 #include <QtTest>
 
 #include "app/settings.h"
-#include "app/tform7.h"
-#include "app/tform9.h"
-#include "game/analysisrow.h"
+#include "app/computerdialog.h"
+#include "app/reviewdialog.h"
+#include "board/analysisrow.h"
 #include "game/analysisworker.h"
 #include "game/computeropponent.h"
 #include "pair.h"
@@ -157,8 +157,8 @@ class TestAnalysisBoard : public QObject {
       QVERIFY(f->Analysis1->isEnabled());
       QVERIFY(!f->AnalysisRow->isVisible());
       int rows = 0;
-      pair.modal.ThenFor<TForm9>([&rows](QWidget* w) {
-        auto* review = qobject_cast<TForm9*>(w);
+      pair.modal.ThenFor<TReviewDialog>([&rows](QWidget* w) {
+        auto* review = qobject_cast<TReviewDialog*>(w);
         rows = review->ListBox1->count();
         review->reject();
       });
@@ -173,7 +173,7 @@ class TestAnalysisBoard : public QObject {
   void pasteAgainstTheComputer() {
     ModalAnswerer modal;
     auto f = MakeForm(modal, QStringLiteral("Anna"));
-    modal.ThenFor<TForm7>([](QWidget* w) { qobject_cast<TForm7*>(w)->accept(); });
+    modal.ThenFor<TComputerDialog>([](QWidget* w) { qobject_cast<TComputerDialog*>(w)->accept(); });
     f->Computer1->trigger();
     paste(*f, " 4453\n");
     QCOMPARE(Digits(*f), std::string("4453"));
@@ -241,8 +241,8 @@ class TestAnalysisBoard : public QObject {
     f->PlacePiece(5, 1);
     QVERIFY(f->Review1->isEnabled());
     QStringList rows;
-    modal.ThenFor<TForm9>([&rows](QWidget* w) {
-      auto* review = qobject_cast<TForm9*>(w);
+    modal.ThenFor<TReviewDialog>([&rows](QWidget* w) {
+      auto* review = qobject_cast<TReviewDialog*>(w);
       for (int i = 0; i < review->ListBox1->count(); ++i) rows << review->ListBox1->item(i)->text();
       review->reject();
     });

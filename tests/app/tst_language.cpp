@@ -13,7 +13,7 @@
 #include "text/catalog.h"
 #include "app/tform4.h"
 #include "app/tform6.h"
-#include "game/boardaccess.h"
+#include "board/boardaccess.h"
 #include "app/tform5.h"
 #include "pair.h"
 #include "platform/msgbox.h"

@@ -6,7 +6,7 @@
 
 #include "controls/floatingpanel.h"
 #include "app/tform4.h"
-#include "game/boardaccess.h"
+#include "board/boardaccess.h"
 #include "peer.h"
 #include "forms.h"
 #include "platform/msgbox.h"

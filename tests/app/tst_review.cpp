@@ -8,14 +8,14 @@
 #include <QPushButton>
 
 #include "app/positiontext.h"
-#include "app/tform9.h"
-#include "game/analysisrow.h"
+#include "app/reviewdialog.h"
+#include "board/analysisrow.h"
 #include "game/analysisworker.h"
 
 namespace {
 
-TForm9::Players TwoNames() {
-  TForm9::Players p;
+TReviewDialog::Players TwoNames() {
+  TReviewDialog::Players p;
   p.firstName = "Anna";
   p.secondName = "Bert";
   p.firstColour = 0x0000FFFF;
@@ -48,7 +48,7 @@ class TestReview : public QObject {
     QFETCH(QString, moves);
     QFETCH(QString, sentence);
     QFETCH(int, marked);
-    TForm9 review(nullptr, moves.toStdString(), TwoNames());
+    TReviewDialog review(nullptr, moves.toStdString(), TwoNames());
     QTRY_VERIFY_WITH_TIMEOUT(review.Judged(), 60000);
     QVERIFY2(review.Label2->text().contains(sentence), qPrintable(review.Label2->text()));
     QCOMPARE(int(review.TurningPoints().size()), marked);
@@ -73,7 +73,7 @@ class TestReview : public QObject {
   // game, the list and the board follow, and the analysis is that moment's.
   void stepping() {
     const std::string game = "444444565532626566533336537711";
-    TForm9 review(nullptr, game, TwoNames());
+    TReviewDialog review(nullptr, game, TwoNames());
     // Exact values, whatever the machine's speed.
     review.Analysis()->Budget = vk::engine::AnalysisBudget{};
     review.show();

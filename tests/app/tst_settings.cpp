@@ -14,7 +14,7 @@
 
 #include "app/settings.h"
 #include "app/tform4.h"
-#include "game/boardaccess.h"
+#include "board/boardaccess.h"
 #include "forms.h"
 #include "app/portdialogs.h"
 #include "peer.h"

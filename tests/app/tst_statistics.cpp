@@ -10,7 +10,7 @@
 
 #include "text/captions.h"
 #include "app/statistics.h"
-#include "app/tform8.h"
+#include "app/statisticsdialog.h"
 #include "forms.h"
 #include "secondrun.h"
 
@@ -20,7 +20,7 @@ Q_DECLARE_METATYPE(TTally)
 namespace {
 
 // The dialog's table as text, one "name won drawn lost" per row.
-QStringList tableText(const TForm8& d) {
+QStringList tableText(const TStatisticsDialog& d) {
   QStringList rows;
   for (int r = 0; r < d.Table1->rowCount(); ++r) {
     QStringList cells;
@@ -94,7 +94,7 @@ class TestStatistics : public QObject {
 
   void theSecondRunShowsThem() {
     if (!IsSecondRun()) QSKIP("run by countsAreReadBackByASecondRun, in a process of its own");
-    TForm8 dialog;
+    TStatisticsDialog dialog;
     QCOMPARE(tableText(dialog), (QStringList{"Computer (niveau 7) 0 1 1", "Bob/Marieke 1 0 0"}));
     QVERIFY(!dialog.Label1->isVisibleTo(&dialog));
   }
@@ -112,7 +112,7 @@ class TestStatistics : public QObject {
     ForgetSettings();
     Statistics::Record(Statistics::ComputerId(1), grWon);
     Statistics::Record(Statistics::TwoPlayersId(), grLost);
-    TForm8 dialog;
+    TStatisticsDialog dialog;
     dialog.show();
     QCOMPARE(dialog.Table1->horizontalHeaderItem(2)->text(), QStringLiteral("Gelijk"));
     QCOMPARE(dialog.Table1->rowCount(), 2);
@@ -134,7 +134,7 @@ class TestStatistics : public QObject {
     ForgetSettings();
     Statistics::Record(Statistics::ComputerId(4), grDraw);
     SetLanguage(TLanguage::English);
-    TForm8 dialog;
+    TStatisticsDialog dialog;
     SetLanguage(TLanguage::Dutch);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Statistics"));
     QCOMPARE(tableText(dialog), QStringList{"Computer (level 4) 0 1 0"});

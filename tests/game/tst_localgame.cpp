@@ -8,10 +8,10 @@
 #include "game/computeropponent.h"
 #include "app/settings.h"
 #include "app/tform5.h"
-#include "app/tform7.h"
+#include "app/computerdialog.h"
 #include "engine/book.h"
 #include "engine/levels.h"
-#include "game/boardgeometry.h"
+#include "board/boardgeometry.h"
 #include "pair.h"
 
 namespace {
@@ -33,8 +33,8 @@ int pieces(const TBoard& b, int32_t cell) {
 
 // Starts a game against the computer through its dialog.
 void startComputerGame(TForm1& f, ModalAnswerer& modal, int level, bool computerBegins) {
-  modal.ThenFor<TForm7>([level, computerBegins](QWidget* w) {
-    auto* d = qobject_cast<TForm7*>(w);
+  modal.ThenFor<TComputerDialog>([level, computerBegins](QWidget* w) {
+    auto* d = qobject_cast<TComputerDialog*>(w);
     d->ComboBox1->setCurrentIndex(d->ComboBox1->findData(level));
     (computerBegins ? d->RadioButton2 : d->RadioButton1)->setChecked(true);
     d->accept();
@@ -231,8 +231,8 @@ class TestLocalGame : public QObject {
     QCOMPARE(pieces(f->Board, cellOpponent), 0);
 
     bool proposed = false;
-    modal.ThenFor<TForm7>([&proposed](QWidget* w) {
-      proposed = qobject_cast<TForm7*>(w)->RadioButton2->isChecked();
+    modal.ThenFor<TComputerDialog>([&proposed](QWidget* w) {
+      proposed = qobject_cast<TComputerDialog*>(w)->RadioButton2->isChecked();
       qobject_cast<QDialog*>(w)->reject();
     });
     f->Computer1->trigger();
@@ -285,14 +285,14 @@ class TestLocalGame : public QObject {
     Pair p;
     QVERIFY(p.Connect());
     TForm1& a = *p.connector;
-    p.modal.ThenFor<TForm7>(ModalAnswerer::Accept());
+    p.modal.ThenFor<TComputerDialog>(ModalAnswerer::Accept());
     p.modal.ThenFor<QMessageBox>(ModalAnswerer::Button(QMessageBox::No));
     a.Computer1->trigger();
     QTRY_VERIFY(p.modal.Idle());
     QCOMPARE(a.ConnState, csConnected);
     QVERIFY(!a.Opponent->AtThisComputer());
 
-    p.modal.ThenFor<TForm7>(ModalAnswerer::Accept());
+    p.modal.ThenFor<TComputerDialog>(ModalAnswerer::Accept());
     p.modal.ThenFor<QMessageBox>(ModalAnswerer::Button(QMessageBox::Yes));
     a.Computer1->trigger();
     QTRY_VERIFY(p.modal.Idle());

@@ -9,8 +9,8 @@
 
 #include "app/settings.h"
 #include "app/statistics.h"
-#include "app/tform7.h"
-#include "game/boardaccess.h"
+#include "app/computerdialog.h"
+#include "board/boardaccess.h"
 #include "game/computeropponent.h"
 #include "pair.h"
 
@@ -54,8 +54,8 @@ class TestUndo : public QObject {
   void undoWhileTheComputerThinks() {
     ModalAnswerer modal;
     auto f = MakeForm(modal, QStringLiteral("Anna"));
-    modal.ThenFor<TForm7>([](QWidget* w) {
-      auto* d = qobject_cast<TForm7*>(w);
+    modal.ThenFor<TComputerDialog>([](QWidget* w) {
+      auto* d = qobject_cast<TComputerDialog*>(w);
       d->ComboBox1->setCurrentIndex(d->ComboBox1->findData(7));
       d->RadioButton1->setChecked(true);
       d->accept();

@@ -1,4 +1,4 @@
-#include "app/tform8.h"
+#include "app/statisticsdialog.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -12,7 +12,7 @@
 #include "platform/msgbox.h"
 #include "platform/vclwidgets.h"
 
-TForm8::TForm8(QWidget* owner) : QDialog(owner) {
+TStatisticsDialog::TStatisticsDialog(QWidget* owner) : QDialog(owner) {
   setObjectName(QStringLiteral("Form8"));
   setFont(FormFont());
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -30,10 +30,10 @@ TForm8::TForm8(QWidget* owner) : QDialog(owner) {
   Table1->setFocusPolicy(Qt::NoFocus);
   Table1->verticalHeader()->hide();
   Table1->setHorizontalHeaderLabels(
-      {Caption("TForm8", ":opponent"), Caption("TForm8", ":won"), Caption("TForm8", ":drawn"), Caption("TForm8", ":lost")});
+      {Caption("TStatisticsDialog", ":opponent"), Caption("TStatisticsDialog", ":won"), Caption("TStatisticsDialog", ":drawn"), Caption("TStatisticsDialog", ":lost")});
   Table1->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
   for (int c = 1; c < 4; ++c) Table1->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
-  Table1->setAccessibleName(Caption("TForm8", ":statistics"));
+  Table1->setAccessibleName(Caption("TStatisticsDialog", ":statistics"));
   layout->addWidget(Table1);
 
   auto* buttons = new QDialogButtonBox(this);
@@ -47,13 +47,13 @@ TForm8::TForm8(QWidget* owner) : QDialog(owner) {
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
 
-  ApplyCaptions(this, "TForm8");
+  ApplyCaptions(this, "TStatisticsDialog");
   Refresh();
   resize(420, 300);
   CentreOnScreen(this);
 }
 
-void TForm8::Refresh() {
+void TStatisticsDialog::Refresh() {
   const QList<Statistics::TRow> rows = Statistics::Rows();
   Table1->setRowCount(int(rows.size()));
   for (int r = 0; r < rows.size(); ++r) {
@@ -69,8 +69,8 @@ void TForm8::Refresh() {
   Button1->setEnabled(!rows.isEmpty());
 }
 
-void TForm8::Button1Click() {
-  if (!MsgBox::AskYesNo(this, Caption("TForm8", ":ask.reset"))) return;
+void TStatisticsDialog::Button1Click() {
+  if (!MsgBox::AskYesNo(this, Caption("TStatisticsDialog", ":ask.reset"))) return;
   Settings::ResetTallies();
   Refresh();
 }

@@ -8,11 +8,11 @@ class QLabel;
 class QPushButton;
 class QTableWidget;
 
-class TForm8 : public QDialog {
+class TStatisticsDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TForm8(QWidget* owner = nullptr);
+  explicit TStatisticsDialog(QWidget* owner = nullptr);
 
   QTableWidget* Table1 = nullptr;  // opponent, won, drawn, lost
   QLabel* Label1 = nullptr;        // shown instead while no game was counted

@@ -1,4 +1,4 @@
-#include "app/tform9.h"
+#include "app/reviewdialog.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -10,19 +10,19 @@
 #include <QVBoxLayout>
 
 #include "text/captions.h"
-#include "game/analysisrow.h"
+#include "board/analysisrow.h"
 #include "game/analysisworker.h"
-#include "game/boardgeometry.h"
-#include "game/boardview.h"
+#include "board/boardgeometry.h"
+#include "board/boardview.h"
 #include "platform/vclwidgets.h"
 
 namespace {
 
-QString Text(const char* key) { return Caption("TForm9", key); }
+QString Text(const char* key) { return Caption("TReviewDialog", key); }
 
 }  // namespace
 
-TForm9::TForm9(QWidget* owner, const std::string& moves, const Players& players)
+TReviewDialog::TReviewDialog(QWidget* owner, const std::string& moves, const Players& players)
     : QDialog(owner), moves_(moves), players_(players), outcomes_(moves.size() + 1) {
   setObjectName(QStringLiteral("Form9"));
   setFont(FormFont());
@@ -101,7 +101,7 @@ TForm9::TForm9(QWidget* owner, const std::string& moves, const Players& players)
   close->setObjectName(QStringLiteral("Button5"));
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
-  ApplyCaptions(this, "TForm9");
+  ApplyCaptions(this, "TReviewDialog");
 
   connect(Button1, &QPushButton::clicked, this, [this] { ShowStep(0); });
   connect(Button2, &QPushButton::clicked, this, [this] { ShowStep(step_ - 1); });
@@ -122,8 +122,8 @@ TForm9::TForm9(QWidget* owner, const std::string& moves, const Players& players)
   });
 
   connect(analysis_, &TAnalysisWorker::ColumnKnown, AnalysisRow, &TAnalysisRow::Show);
-  connect(judge_, &TAnalysisWorker::OutcomeKnown, this, &TForm9::outcomeKnown);
-  connect(judge_, &TAnalysisWorker::Finished, this, &TForm9::judged);
+  connect(judge_, &TAnalysisWorker::OutcomeKnown, this, &TReviewDialog::outcomeKnown);
+  connect(judge_, &TAnalysisWorker::Finished, this, &TReviewDialog::judged);
 
   Label2->setText(Text(":judging"));
   ShowStep(static_cast<int>(moves_.size()));
@@ -132,14 +132,14 @@ TForm9::TForm9(QWidget* owner, const std::string& moves, const Players& players)
   CentreOnScreen(this);
 }
 
-TForm9::~TForm9() = default;
+TReviewDialog::~TReviewDialog() = default;
 
-QString TForm9::moveText(int move) const {
+QString TReviewDialog::moveText(int move) const {
   const QString& name = move % 2 == 1 ? players_.firstName : players_.secondName;
   return Text(":move").arg(QString::number(move), name, QString(QChar(moves_[move - 1])));
 }
 
-void TForm9::ShowStep(int step) {
+void TReviewDialog::ShowStep(int step) {
   step = std::clamp(step, 0, static_cast<int>(moves_.size()));
   if (step == step_) return;
   step_ = step;
@@ -164,29 +164,29 @@ void TForm9::ShowStep(int step) {
   analysis_->Analyze(shown_);
 }
 
-void TForm9::outcomeKnown(int index, std::optional<int> outcome) {
+void TReviewDialog::outcomeKnown(int index, std::optional<int> outcome) {
   if (index < 0 || index >= static_cast<int>(outcomes_.size())) return;
   outcomes_[index] = outcome;
   markTurningPoints();
 }
 
-void TForm9::judged() {
+void TReviewDialog::judged() {
   judged_ = true;
   markTurningPoints();
 }
 
-void TForm9::showTurningPoint() {
+void TReviewDialog::showTurningPoint() {
   // A link to the moment before the move, where the better one was still there to play.
   const vk::engine::TurningPoint& first = points_.front();
   Label2->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(first.move - 1).arg(TurningPointText(first).toHtmlEscaped()));
 }
 
-QString TForm9::TurningPointText(const vk::engine::TurningPoint& point) {
+QString TReviewDialog::TurningPointText(const vk::engine::TurningPoint& point) {
   const char* key = point.kind == vk::engine::TurningPoint::WinThrownAway ? ":winaway" : ":drawaway";
   return Text(key).arg(QString::number(point.move), QString::number(point.column));
 }
 
-void TForm9::markTurningPoints() {
+void TReviewDialog::markTurningPoints() {
   points_ = vk::engine::FindTurningPoints(moves_, outcomes_);
   for (int m = 1; m < ListBox1->count(); ++m) {
     QListWidgetItem* item = ListBox1->item(m);

@@ -7,7 +7,7 @@
 #include <QAccessible>
 #include <QPlainTextEdit>
 
-#include "game/boardaccess.h"
+#include "board/boardaccess.h"
 #include "pair.h"
 #include "platform/vclwidgets.h"
 

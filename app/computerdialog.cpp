@@ -1,4 +1,4 @@
-#include "app/tform7.h"
+#include "app/computerdialog.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -12,7 +12,7 @@
 #include "engine/levels.h"
 #include "platform/vclwidgets.h"
 
-TForm7::TForm7(QWidget* owner, int level) : QDialog(owner) {
+TComputerDialog::TComputerDialog(QWidget* owner, int level) : QDialog(owner) {
   setObjectName(QStringLiteral("Form7"));
   setFont(FormFont());
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -24,7 +24,7 @@ TForm7::TForm7(QWidget* owner, int level) : QDialog(owner) {
   ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
   for (int l = vk::engine::kMinLevel; l <= vk::engine::kMaxLevel; ++l) {
     const QString key = QStringLiteral(":level%1").arg(l);
-    ComboBox1->addItem(Caption("TForm7", key.toLatin1().constData()), l);
+    ComboBox1->addItem(Caption("TComputerDialog", key.toLatin1().constData()), l);
   }
   ComboBox1->setCurrentIndex(ComboBox1->findData(level) < 0 ? 0 : ComboBox1->findData(level));
   auto* levelLabel = new QLabel(QStringLiteral(":level"), this);
@@ -49,11 +49,11 @@ TForm7::TForm7(QWidget* owner, int level) : QDialog(owner) {
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
 
-  ApplyCaptions(this, "TForm7");
+  ApplyCaptions(this, "TComputerDialog");
   adjustSize();
   CentreOnScreen(this);
 }
 
-int TForm7::Level() const { return ComboBox1->currentData().toInt(); }
+int TComputerDialog::Level() const { return ComboBox1->currentData().toInt(); }
 
-bool TForm7::ComputerBegins() const { return RadioButton2->isChecked(); }
+bool TComputerDialog::ComputerBegins() const { return RadioButton2->isChecked(); }

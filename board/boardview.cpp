@@ -1,8 +1,8 @@
-#include "game/boardview.h"
+#include "board/boardview.h"
 
 #include <QPainter>
 
-#include "game/boardgeometry.h"
+#include "board/boardgeometry.h"
 
 QColor ToQColor(TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 

@@ -6,11 +6,11 @@
 class QComboBox;
 class QRadioButton;
 
-class TForm7 : public QDialog {
+class TComputerDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TForm7(QWidget* owner = nullptr, int level = 4);
+  explicit TComputerDialog(QWidget* owner = nullptr, int level = 4);
 
   QComboBox* ComboBox1 = nullptr;       // the level, weakest first
   QRadioButton* RadioButton1 = nullptr;  // the player begins

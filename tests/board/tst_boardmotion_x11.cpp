@@ -5,7 +5,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 
-#include "game/boardaccess.h"
+#include "board/boardaccess.h"
 #include "pair.h"
 #include "platform/vclwidgets.h"
 

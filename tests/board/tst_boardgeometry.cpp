@@ -1,7 +1,7 @@
 // Cell boxes, line points and the hit test, with the rounding of the old platform.
 #include <QtTest>
 
-#include "game/boardgeometry.h"
+#include "board/boardgeometry.h"
 
 class TestBoardGeometry : public QObject {
   Q_OBJECT

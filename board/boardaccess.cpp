@@ -1,4 +1,4 @@
-#include "game/boardaccess.h"
+#include "board/boardaccess.h"
 
 #include <QAccessible>
 #include <QEasingCurve>
@@ -8,8 +8,8 @@
 #include <QPainter>
 #include <QVariantAnimation>
 
-#include "game/boardgeometry.h"
-#include "game/boardview.h"
+#include "board/boardgeometry.h"
+#include "board/boardview.h"
 #include "game/session.h"
 #include "text/captions.h"
 
@@ -28,7 +28,7 @@ QString Text(const char* key) { return Caption("TForm1", key); }
 
 }  // namespace
 
-// Installed by the first board's construction (game/boardaccessible.cpp).
+// Installed by the first board's construction (board/boardaccessible.cpp).
 void InstallBoardAccessible();
 
 TBoardAccess::TBoardAccess(TBoardView& view, const TGameSession& session) : view_(view), session_(session) {

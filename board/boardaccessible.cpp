@@ -5,8 +5,8 @@
 #include <QPointer>
 #include <array>
 
-#include "game/boardaccess.h"
-#include "game/boardgeometry.h"
+#include "board/boardaccess.h"
+#include "board/boardgeometry.h"
 #include "platform/vclwidgets.h"
 #include "text/captions.h"
 

@@ -7,7 +7,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 
-#include "game/boardaccess.h"
+#include "board/boardaccess.h"
 #include "pair.h"
 #include "platform/vclwidgets.h"
 

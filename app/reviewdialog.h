@@ -21,7 +21,7 @@ class TAnalysisRow;
 class TAnalysisWorker;
 class TBoardView;
 
-class TForm9 : public QDialog {
+class TReviewDialog : public QDialog {
   Q_OBJECT
 
  public:
@@ -32,8 +32,8 @@ class TForm9 : public QDialog {
     uint32_t boardColour = 0, holeColour = 0;
   };
   // `moves`: the game's columns as digits, a valid game (Position::Parse).
-  TForm9(QWidget* owner, const std::string& moves, const Players& players);
-  ~TForm9() override;
+  TReviewDialog(QWidget* owner, const std::string& moves, const Players& players);
+  ~TReviewDialog() override;
 
   QListWidget* ListBox1 = nullptr;  // the starting position, then every move
   QPushButton* Button1 = nullptr;   // to the start

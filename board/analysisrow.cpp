@@ -1,10 +1,10 @@
-#include "game/analysisrow.h"
+#include "board/analysisrow.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
 #include "text/captions.h"
-#include "game/boardgeometry.h"
+#include "board/boardgeometry.h"
 
 namespace {
 
