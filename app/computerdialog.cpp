@@ -8,9 +8,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "text/captions.h"
 #include "engine/levels.h"
 #include "platform/vclwidgets.h"
+#include "text/captions.h"
 
 TComputerDialog::TComputerDialog(QWidget* owner, int level) : QDialog(owner) {
   setObjectName(QStringLiteral("Form7"));

@@ -3,6 +3,8 @@
 
 #include <QDialog>
 
+#include "engine/levels.h"
+
 class QComboBox;
 class QRadioButton;
 
@@ -10,7 +12,7 @@ class TComputerDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TComputerDialog(QWidget* owner = nullptr, int level = 4);
+  explicit TComputerDialog(QWidget* owner = nullptr, int level = vk::engine::kDefaultLevel);
 
   QComboBox* ComboBox1 = nullptr;       // the level, weakest first
   QRadioButton* RadioButton1 = nullptr;  // the player begins

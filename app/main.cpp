@@ -6,10 +6,10 @@
 #include <optional>
 #include <string_view>
 
-#include "text/captions.h"
 #include "app/tform1.h"
 #include "net/discovery.h"
 #include "platform/printable.h"
+#include "text/captions.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <QHeaderView>
 #include <QLabel>
 
+#include "platform/vclwidgets.h"
 #include "text/captions.h"
 #include "text/visibletext.h"
-#include "platform/vclwidgets.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
-// The connect and listen dialogs: made afresh for every use, so they always
-// open with an empty address and the port 1024.
+// The connect dialog TForm2 (address, port, the games on the local network)
+// and the listen dialog TForm3 (port). Made afresh for every use; they open
+// with the port 1024, and the window fills in the address and port last typed.
 #pragma once
 
 #include <QDialog>
@@ -10,6 +11,7 @@
 #include "ui_tform2.h"
 #include "ui_tform3.h"
 
+// Verbinden...: where to connect to.
 class TForm2 : public QDialog, public Ui::TForm2 {
   Q_OBJECT
  public:
@@ -28,6 +30,7 @@ class TForm2 : public QDialog, public Ui::TForm2 {
   QHash<QString, QTreeWidgetItem*> games_;
 };
 
+// Zoeken...: the port to listen on.
 class TForm3 : public QDialog, public Ui::TForm3 {
   Q_OBJECT
  public:

@@ -1,7 +1,7 @@
 #include "app/positiontext.h"
 
-#include "text/captions.h"
 #include "engine/position.h"
+#include "text/captions.h"
 
 namespace {
 QString Text(const char* key) { return Caption("TForm1", key); }

@@ -9,12 +9,12 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-#include "text/captions.h"
 #include "board/analysisrow.h"
-#include "game/analysisworker.h"
 #include "board/boardgeometry.h"
 #include "board/boardview.h"
+#include "game/analysisworker.h"
 #include "platform/vclwidgets.h"
+#include "text/captions.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "text/captions.h"
 #include "app/statistics.h"
 #include "platform/msgbox.h"
 #include "platform/vclwidgets.h"
+#include "text/captions.h"
 
 TStatisticsDialog::TStatisticsDialog(QWidget* owner) : QDialog(owner) {
   setObjectName(QStringLiteral("Form8"));

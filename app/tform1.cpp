@@ -13,15 +13,14 @@
 #include <QTextDocument>
 #include <QTimer>
 
-#include "text/captions.h"
 #include "app/menukeys.h"
+#include "app/scorepanel.h"
 #include "app/settings.h"
+#include "app/statisticsdialog.h"
 #include "app/tform4.h"
 #include "app/tform6.h"
-#include "app/statisticsdialog.h"
-#include "app/scorepanel.h"
-#include "controls/floatingpanel.h"
 #include "board/boardaccess.h"
+#include "controls/floatingpanel.h"
 #include "game/remotepeer.h"
 #include "platform/msgbox.h"
 #include "platform/screencursor.h"
@@ -459,13 +458,4 @@ void TForm1::ClearBoard() {
   WinLines.clear();
   PaintBox1->repaint();
   BoardAccess->BoardCleared();
-}
-
-bool TForm1::CheckFour(int32_t cell) {
-  std::vector<TWinLine> lines;
-  const bool found = CheckFourOn(Board, cell, [&lines](int c1, int r1, int c2, int r2) {
-    lines.push_back({c1, r1, c2, r2});
-  });
-  PaintBox1->ShowWinLines(lines);
-  return found;
 }

@@ -45,6 +45,7 @@ class TAnalysisWorker;
 // The program's icon, in every size it carries.
 QIcon ProgramIcon();
 
+// The main window: board, chat, status bar and menus.
 class TForm1 : public QMainWindow {
   Q_OBJECT
 
@@ -113,7 +114,7 @@ class TForm1 : public QMainWindow {
   ws::SOCKET& Sock = connection_->Sock;                   // the one game socket
   QString& AddressText = connection_->AddressText;        // the peer's address as shown
   QString& PortText = connection_->PortText;              // the port as typed
-  QString& ListenStatus = connection_->ListenStatus;      // the status line while listening
+  QString ListenStatus;                                   // the status line while listening
   sockaddr_in& SockAddr = connection_->SockAddr;          // the peer's or the listening address
 
   // --- The board's state ---
@@ -145,8 +146,6 @@ class TForm1 : public QMainWindow {
   void SetMenuState(bool connect, bool disconnect, bool listen, bool stopListening);
   // Sends a chat line to the opponent, only while connected.
   void SendChat(const QString& line);
-  // Shows every run of four of `cell` as a win line; true when there is one.
-  bool CheckFour(int32_t cell);
   // The player's move into cell (c, r), when it is theirs to make.
   void PlacePiece(int c, int r) { session_->PlayAt(c, r); }
   // Starts a game that the player opens, and tells the opponent.
@@ -230,7 +229,9 @@ class TForm1 : public QMainWindow {
   // The moves the row shows values for; empty with `analysing_` false: none.
   std::string analysedMoves_;
   bool analysing_ = false;
-  void ConnectionFailed(const QString& key, int code);
+  void ConnectionFailed(const TConnectionError& error);
+  // The listening address, put into words for the status bar.
+  void ListenAddressChanged();
 
   QMenu* Help1 = nullptr;
   QAction* about1 = nullptr;

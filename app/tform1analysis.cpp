@@ -7,9 +7,9 @@
 #include <QGuiApplication>
 
 #include "app/positiontext.h"
+#include "app/reviewdialog.h"
 #include "app/settings.h"
 #include "app/tform1.h"
-#include "app/reviewdialog.h"
 #include "board/analysisrow.h"
 #include "game/analysisworker.h"
 #include "platform/msgbox.h"

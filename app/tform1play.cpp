@@ -4,14 +4,15 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include "app/computerdialog.h"
+#include "app/connectiontext.h"
 #include "app/portdialogs.h"
 #include "app/settings.h"
 #include "app/statistics.h"
 #include "app/tform1.h"
 #include "app/tform5.h"
-#include "app/computerdialog.h"
-#include "engine/levels.h"
 #include "board/boardaccess.h"
+#include "engine/levels.h"
 #include "game/computeropponent.h"
 #include "game/localplayer.h"
 #include "game/remotepeer.h"
@@ -24,9 +25,6 @@ namespace {
 
 // How long the hint's column stays marked on the board.
 constexpr int HintMarkMs = 2000;
-
-// The level the dialog proposes the first time.
-constexpr int FirstLevel = 4;
 
 }  // namespace
 
@@ -56,7 +54,7 @@ void TForm1::WireSession() {
 void TForm1::WireConnection() {
   connect(connection_.get(), &TConnection::StateChanged, this, &TForm1::ConnectionChanged);
   connect(connection_.get(), &TConnection::Failed, this, &TForm1::ConnectionFailed);
-  connect(connection_.get(), &TConnection::ListenStatusChanged, this, &TForm1::UpdateStatus);
+  connect(connection_.get(), &TConnection::ListenAddressChanged, this, &TForm1::ListenAddressChanged);
   connect(connection_.get(), &TConnection::Lost, this, [this] { LogLine(Text(":log.lost").arg(OpponentName)); });
 }
 
@@ -140,7 +138,7 @@ void TForm1::Computer1Click() {
   int level;
   bool computerBegins;
   {
-    TComputerDialog dialog(this, Settings::ComputerLevel(FirstLevel));
+    TComputerDialog dialog(this, Settings::ComputerLevel(vk::engine::kDefaultLevel));
     dialog.RadioButton2->setChecked(Settings::ComputerBegins());
     if (dialog.exec() != QDialog::Accepted) return;
     level = dialog.Level();
@@ -285,18 +283,24 @@ void TForm1::ConnectionChanged(TConnState before) {
       UpdateStatus();
       break;
     case csListening:
+      ListenAddressChanged();
+      break;
     case csConnecting:
       UpdateStatus();
       break;
   }
 }
 
-void TForm1::ConnectionFailed(const QString& key, int code) {
-  const QByteArray k = key.toLatin1();
-  const QString text = Text(k.constData());
-  if (key.startsWith(QLatin1String(":call.")))
-    MsgBox::SocketError(this, QString::fromStdString(SocketErrorMessage(code, text.toStdString())));
-  else if (key == QLatin1String(":err.notinteger")) MsgBox::StandardError(this, text.arg(PortText));
-  else if (key == QLatin1String(":err.portinuse")) MsgBox::Plain(this, text);
+void TForm1::ListenAddressChanged() {
+  ListenStatus = ListenStatusText(connection_->ListenAddress);
+  UpdateStatus();
+}
+
+void TForm1::ConnectionFailed(const TConnectionError& error) {
+  const QString text = Text(CatalogKey(error.What));
+  if (error.IsSocketCall())
+    MsgBox::SocketError(this, QString::fromStdString(SocketErrorMessage(error.Code, text.toStdString())));
+  else if (error.What == TConnectionError::PortNotANumber) MsgBox::StandardError(this, text.arg(PortText));
+  else if (error.What == TConnectionError::PortInUse) MsgBox::Plain(this, text);
   else ErrorBox(text);
 }

@@ -1,7 +1,7 @@
 #include "app/tform4.h"
 
-#include "text/captions.h"
 #include "platform/vclwidgets.h"
+#include "text/captions.h"
 
 TForm4::TForm4(QWidget* owner) : QDialog(owner) {
   setupUi(this);

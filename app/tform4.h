@@ -5,6 +5,7 @@
 
 #include "ui_tform4.h"
 
+// The name prompt.
 class TForm4 : public QDialog, public Ui::TForm4 {
   Q_OBJECT
  public:

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "text/captions.h"
 #include "platform/vclwidgets.h"
+#include "text/captions.h"
 
 TForm5::TForm5(QWidget* owner) : QDialog(owner) {
   setupUi(this);

@@ -5,6 +5,7 @@
 
 #include "ui_tform5.h"
 
+// The play-again question.
 class TForm5 : public QDialog, public Ui::TForm5 {
   Q_OBJECT
  public:

@@ -5,10 +5,10 @@
 #include <QMouseEvent>
 #include <QUrl>
 
-#include "text/about.h"
-#include "text/captions.h"
 #include "platform/screencursor.h"
 #include "platform/vclwidgets.h"
+#include "text/about.h"
+#include "text/captions.h"
 
 std::function<bool(const QUrl&)> TForm6::UrlOpener = QDesktopServices::openUrl;
 

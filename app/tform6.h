@@ -9,7 +9,7 @@
 
 class QUrl;
 
-// The design's controls are the dialog's fields, as on every window of the program.
+// The About dialog. The design's controls are its fields, as on every window of the program.
 class TForm6 : public QDialog, public Ui::TForm6 {
   Q_OBJECT
 

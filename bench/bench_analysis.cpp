@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/analysis.h"
 #include "board/analysisrow.h"
+#include "engine/analysis.h"
 #include "game/analysisworker.h"
 #include "loopprobe.h"
 

@@ -26,8 +26,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/tform1.h"
 #include "app/portdialogs.h"
+#include "app/tform1.h"
 #include <QSocketNotifier>
 #include <cstdio>
 #include <string>

@@ -3,8 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "text/captions.h"
 #include "board/boardgeometry.h"
+#include "text/captions.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ void TAnalysisRow::paintEvent(QPaintEvent*) {
   QPainter canvas(this);
   canvas.setRenderHint(QPainter::Antialiasing);
   // The board above has the same width, so its geometry gives the columns.
-  const BoardGeometry g = BoardGeometry::For(width(), 6 * 10 + 5);
+  const BoardGeometry g = BoardGeometry::For(width(), BoardRows * 10 + 5);
   QFont bold = font();
   bold.setBold(true);
   for (int c = 1; c <= vk::engine::kColumns; ++c) {

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "game/board.h"
+
 struct BoardGeometry {
   int cw = 0;  // cell width
   int ch = 0;  // cell height
@@ -12,24 +14,24 @@ struct BoardGeometry {
   static int RoundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
 
   static BoardGeometry For(int W, int H) {
-    return {RoundHalfEven((W - 5) / 7.0), RoundHalfEven((H - 5) / 6.0)};
+    return {RoundHalfEven((W - 5) / double(BoardColumns)), RoundHalfEven((H - 5) / double(BoardRows))};
   }
 
   // The box of cell (c, r); right and bottom are one past the last pixel.
   int Left(int c) const { return (c - 1) * cw + 5; }
-  int Top(int r) const { return (6 - r) * ch + 5; }
+  int Top(int r) const { return (BoardRows - r) * ch + 5; }
   int Right(int c) const { return c * cw; }
-  int Bottom(int r) const { return (7 - r) * ch; }
+  int Bottom(int r) const { return (BoardRows + 1 - r) * ch; }
 
   // The point a win line runs through: half a cell, not half a box, past the
   // box's left and top edges.
   int LineX(int c) const { return RoundHalfEven((c - 1) * cw + 5 + cw * 0.5); }
-  int LineY(int r) const { return RoundHalfEven((6 - r) * ch + 5 + ch * 0.5); }
+  int LineY(int r) const { return RoundHalfEven((BoardRows - r) * ch + 5 + ch * 0.5); }
 
   // The cell whose box holds (X, Y); false in the strips between boxes.
   bool Hit(int X, int Y, int& col, int& row) const {
-    for (int c = 1; c <= 7; ++c)
-      for (int r = 1; r <= 6; ++r)
+    for (int c = 1; c <= BoardColumns; ++c)
+      for (int r = 1; r <= BoardRows; ++r)
         if (Left(c) <= X && X < Right(c) && Top(r) <= Y && Y < Bottom(r)) {
           col = c;
           row = r;

@@ -28,8 +28,8 @@ void TBoardView::paint() {
   canvas.fillRect(0, 0, W, H, ToQColor(BoardColour));
   const BoardGeometry g = BoardGeometry::For(W, H);
   canvas.setPen(QPen(Qt::black, 1));
-  for (int c = 1; c <= 7; ++c) {
-    for (int r = 1; r <= 6; ++r) {
+  for (int c = 1; c <= BoardColumns; ++c) {
+    for (int r = 1; r <= BoardRows; ++r) {
       TColor fill = HoleColour;
       if (board.at(c, r) == cellOwn) fill = OwnColour;
       if (board.at(c, r) == cellOpponent) fill = OpponentColour;
@@ -43,8 +43,8 @@ void TBoardView::paint() {
   if (HintColumn != 0) {
     canvas.setBrush(Qt::NoBrush);
     canvas.setPen(QPen(QColor(0, 170, 0), 3));
-    canvas.drawRect(QRect(g.Left(HintColumn) + 1, g.Top(6) + 1, g.Right(HintColumn) - g.Left(HintColumn) - 3,
-                          g.Bottom(1) - g.Top(6) - 3));
+    canvas.drawRect(QRect(g.Left(HintColumn) + 1, g.Top(BoardRows) + 1, g.Right(HintColumn) - g.Left(HintColumn) - 3,
+                          g.Bottom(1) - g.Top(BoardRows) - 3));
   }
   // Win lines stay above the board until it next changes, whatever repaints it.
   canvas.setPen(QPen(Qt::black, 3));

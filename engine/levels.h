@@ -31,6 +31,8 @@ namespace vk::engine {
 constexpr int kMinLevel = 1;
 constexpr int kMaxLevel = 7;
 constexpr int kPerfectLevel = kMaxLevel;
+// The level offered to a player who never chose one.
+constexpr int kDefaultLevel = 4;
 
 // Beyond the opening book the perfect level searches for the position's exact
 // score for as long as that takes (a caller cancels through `stop`), never

@@ -1,8 +1,8 @@
 #include "game/analysisworker.h"
 
-#include <QMetaObject>
 #include <algorithm>
 #include <new>
+#include <thread>
 
 #include "engine/solver.h"
 
@@ -14,36 +14,20 @@ constexpr size_t kTableBytes = vk::engine::Solver::kDefaultTableBytes / 2;
 
 TAnalysisWorker::TAnalysisWorker(QObject* parent) : QObject(parent) {}
 
-TAnalysisWorker::~TAnalysisWorker() { Cancel(); }
+TAnalysisWorker::~TAnalysisWorker() = default;
 
 void TAnalysisWorker::Cancel() {
-  ++generation_;
   busy_ = false;
-  if (stop_) stop_->store(true);
-  // The search reads the flag at every node, so this returns at once.
-  if (worker_.joinable()) worker_.join();
-  stop_.reset();
+  search_.Cancel();
 }
 
-void TAnalysisWorker::post(uint64_t generation, std::function<void()> deliver) {
-  QMetaObject::invokeMethod(
-      this,
-      [this, generation, deliver = std::move(deliver)] {
-        if (generation == generation_) deliver();
-      },
-      Qt::QueuedConnection);
-}
-
-void TAnalysisWorker::start(std::function<bool(const std::atomic<bool>* stop)> work) {
-  Cancel();
+void TAnalysisWorker::start(std::function<bool(const TBackgroundJob::TJob& job)> work) {
   busy_ = true;
-  stop_ = std::make_shared<std::atomic<bool>>(false);
-  const uint64_t generation = generation_;
-  worker_ = std::thread([this, work = std::move(work), stop = stop_, generation] {
+  search_.Start([this, work = std::move(work)](const TBackgroundJob::TJob& job) {
     // The table is made on first use, and here: a window whose player never
     // asks for the analysis does not carry it, and filling 32 MiB is the
-    // worker's work, not the window's. Only one worker runs at a time
-    // (Cancel joins the last), so only it touches solver_.
+    // worker's work, not the window's. Only one search runs at a time (a
+    // cancel waits for the last), so only it touches solver_.
     if (!solver_) {
       try {
         solver_ = std::make_unique<vk::engine::Solver>(kTableBytes);
@@ -56,10 +40,8 @@ void TAnalysisWorker::start(std::function<bool(const std::atomic<bool>* stop)> w
         // and the next one tries again.
       }
     }
-    if (solver_ && !work(stop.get())) return;  // cancelled: a newer request owns the reports
-    post(generation, [this] {
-      // Joined here, on the thread that started it, so the next request may start.
-      if (worker_.joinable()) worker_.join();
+    if (solver_ && !work(job)) return;  // cancelled: a newer request owns the reports
+    job.Post([this] {
       busy_ = false;
       emit Finished();
     });
@@ -67,23 +49,20 @@ void TAnalysisWorker::start(std::function<bool(const std::atomic<bool>* stop)> w
 }
 
 void TAnalysisWorker::Analyze(const vk::engine::Position& p) {
-  const uint64_t generation = generation_ + 1;  // start() bumps it through Cancel()
-  start([this, p, generation, budget = Budget](const std::atomic<bool>* stop) {
+  start([this, p, budget = Budget](const TBackgroundJob::TJob& job) {
     return vk::engine::AnalyzeColumns(
-        p, *solver_, budget,
-        [this, generation](const vk::engine::ColumnValue& v) { post(generation, [this, v] { emit ColumnKnown(v); }); },
-        stop);
+        p, *solver_, budget, [this, &job](const vk::engine::ColumnValue& v) { job.Post([this, v] { emit ColumnKnown(v); }); },
+        job.StopFlag());
   });
 }
 
 void TAnalysisWorker::Judge(const std::string& moves) {
-  const uint64_t generation = generation_ + 1;
-  start([this, moves, generation, nodes = JudgeNodes](const std::atomic<bool>* stop) {
+  start([this, moves, nodes = JudgeNodes](const TBackgroundJob::TJob& job) {
     return vk::engine::JudgeGame(
         moves, *solver_, nodes,
-        [this, generation](int index, std::optional<int> outcome) {
-          post(generation, [this, index, outcome] { emit OutcomeKnown(index, outcome); });
+        [this, &job](int index, std::optional<int> outcome) {
+          job.Post([this, index, outcome] { emit OutcomeKnown(index, outcome); });
         },
-        stop);
+        job.StopFlag());
   });
 }

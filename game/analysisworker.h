@@ -6,16 +6,15 @@
 #pragma once
 
 #include <QObject>
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "engine/analysis.h"
 #include "engine/position.h"
+#include "platform/backgroundjob.h"
 
 namespace vk::engine {
 class Solver;
@@ -50,13 +49,12 @@ class TAnalysisWorker : public QObject {
   void Finished();
 
  private:
-  void start(std::function<bool(const std::atomic<bool>* stop)> work);
-  // Runs `deliver` on the UI thread unless a newer request came since.
-  void post(uint64_t generation, std::function<void()> deliver);
+  // `work` returns false when it was stopped.
+  void start(std::function<bool(const TBackgroundJob::TJob& job)> work);
 
   std::unique_ptr<vk::engine::Solver> solver_;
-  std::thread worker_;
-  std::shared_ptr<std::atomic<bool>> stop_;
-  uint64_t generation_ = 0;
+  // The search reads its flag at every node, so a cancel waits for it: only
+  // one search at a time touches solver_. Goes before the solver.
+  TBackgroundJob search_{this, TBackgroundJob::TOnCancel::Join};
   bool busy_ = false;
 };

@@ -30,13 +30,15 @@ bool CheckFourOn(const TBoard& b, int32_t v, const WinLineFn& drawLine) {
     found = true;
     if (drawLine) drawLine(c, r, c + 3 * dc, r + 3 * dr);
   };
-  for (int c = 1; c <= 7; ++c)
-    for (int r = 1; r <= 3; ++r) run(c, r, 0, 1);
-  for (int c = 1; c <= 4; ++c)
-    for (int r = 1; r <= 6; ++r) run(c, r, 1, 0);
-  for (int c = 1; c <= 4; ++c)
-    for (int r = 1; r <= 3; ++r) run(c, r, 1, 1);
-  for (int c = 1; c <= 4; ++c)
-    for (int r = 4; r <= 6; ++r) run(c, r, 1, -1);
+  // Each run is tried from its lowest, leftmost cell, so that it fits.
+  constexpr int lastStartColumn = BoardColumns - 3, lastStartRow = BoardRows - 3;
+  for (int c = 1; c <= BoardColumns; ++c)
+    for (int r = 1; r <= lastStartRow; ++r) run(c, r, 0, 1);
+  for (int c = 1; c <= lastStartColumn; ++c)
+    for (int r = 1; r <= BoardRows; ++r) run(c, r, 1, 0);
+  for (int c = 1; c <= lastStartColumn; ++c)
+    for (int r = 1; r <= lastStartRow; ++r) run(c, r, 1, 1);
+  for (int c = 1; c <= lastStartColumn; ++c)
+    for (int r = 4; r <= BoardRows; ++r) run(c, r, 1, -1);
   return found;
 }

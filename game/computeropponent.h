@@ -6,16 +6,14 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
-#include <atomic>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "engine/levels.h"
 #include "engine/position.h"
 #include "game/opponent.h"
+#include "platform/backgroundjob.h"
 
 namespace vk::engine {
 class Solver;
@@ -55,7 +53,6 @@ class TComputerOpponent : public QObject, public TOpponent {
 
  private:
   void think();
-  void start(std::function<void(const std::atomic<bool>* stop)> work);
 
   TOpponentEvents& events_;
   const int level_;
@@ -63,11 +60,9 @@ class TComputerOpponent : public QObject, public TOpponent {
   uint64_t gameSeed_ = 0;
   std::string moves_;  // the game so far, columns 1..7 as digits
   std::unique_ptr<vk::engine::Solver> solver_;
-  std::thread worker_;
-  // A search told to stop that may still be finishing; joined before the next starts.
-  std::thread stopped_;
-  void joinStopped();
-  std::shared_ptr<std::atomic<bool>> stop_;
-  // Bumped by every cancel: an answer from an older search is dropped.
-  uint64_t generation_ = 0;
+  // The search sees its flag between nodes and ends soon, but not always
+  // within a frame: a stopped search is waited for before the solver is used
+  // again rather than at the cancel, so that an undo or a new game never waits.
+  // Declared after the solver, so that it goes first and the search with it.
+  TBackgroundJob search_{this, TBackgroundJob::TOnCancel::JoinBeforeNext};
 };

@@ -90,7 +90,8 @@ class TMatch {
   TMoveOutcome Redo();
 
  private:
-  // Four-test, draw-test and score after a piece of `side` went in.
+  // Records the move `m` describes, then runs the four-test, the draw-test and
+  // the score for the side that made it, filling in m's result and win lines.
   void Settle(TMoveOutcome& m);
 
   std::vector<TPlayedMove> moves_;

@@ -94,7 +94,8 @@ class TGameSession : public QObject, public TOpponentEvents {
   void MoveMade(const TMoveOutcome& move);
   // Right after MoveMade of a move that ended the game; its win lines are in `move`.
   void GameEnded(const TMoveOutcome& move);
-  // A new game on an empty board; `first` moves first.
+  // A new game: on an empty board, or on the position StartFromPosition set
+  // up; `first` moves first.
   void GameStarted(TSide first);
   // The game at this computer ended: no game, an empty board, network play again.
   void LocalGameEnded();

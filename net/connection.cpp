@@ -9,9 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <deque>
-#include <mutex>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "net/address.h"
@@ -20,7 +18,6 @@
 #include "net/portconv.h"
 #include "net/transport.h"
 #include "platform/wsaerrors.h"
-#include "text/captions.h"
 
 namespace {
 
@@ -101,25 +98,11 @@ struct TConnection::Inbox {
   bool passQueued = false;
 };
 
-// A look-up's thread posts its answer here; once the connection is gone there
-// is nobody to post to, and the answer is dropped.
-struct TConnection::Mailbox {
-  std::mutex lock;
-  TConnection* owner = nullptr;
-};
-
 std::function<TConnection::TLookup(const std::string&, int)> TConnection::Lookup = systemLookup;
 
-TConnection::TConnection(QObject* parent)
-    : QObject(parent), inbox_(std::make_shared<Inbox>()), mailbox_(std::make_shared<Mailbox>()) {
-  mailbox_->owner = this;
-}
+TConnection::TConnection(QObject* parent) : QObject(parent), inbox_(std::make_shared<Inbox>()) {}
 
 TConnection::~TConnection() {
-  {
-    const std::lock_guard<std::mutex> hold(mailbox_->lock);
-    mailbox_->owner = nullptr;
-  }
   // The publication goes with its owner (TDiscovery watches it).
   if (Sock != ws::INVALID_SOCKET) {
     ws::WSAAsyncSelect(Sock, this, ws::WM_SOCKET, 0);
@@ -160,14 +143,14 @@ void TConnection::setState(TConnState state) {
   emit StateChanged(before);
 }
 
-void TConnection::fail(const char* key, int code) { emit Failed(QString::fromLatin1(key), code); }
+void TConnection::fail(TConnectionError::TWhat what, int code) { emit Failed(TConnectionError{what, code}); }
 
-void TConnection::failedCall(const char* call) { fail(call, ws::WSAGetLastError()); }
+void TConnection::failedCall(TConnectionError::TWhat call) { fail(call, ws::WSAGetLastError()); }
 
 bool TConnection::convertPort(uint16_t& port) {
   const std::optional<uint16_t> p = PortFromText(PortText.toStdString());
   if (!p) {
-    fail(":err.notinteger");
+    fail(TConnectionError::PortNotANumber);
     return false;
   }
   port = ws::htons(*p);
@@ -184,26 +167,19 @@ QString TConnection::ResolveAddress(const QString& text) {
 }
 
 void TConnection::lookUp(const std::string& host, int family, void (TConnection::*then)(const TLookup&)) {
-  const uint64_t ticket = ++lookups_;
-  // Copied here, so that the thread touches nothing of this object's or of the
-  // program's statics; it may outlive both when the resolver hangs.
-  std::thread([lookup = Lookup, host, family, mailbox = mailbox_, then, ticket] {
+  // The resolver is copied here, so that the thread touches nothing of this
+  // object's or of the program's statics: it may outlive both when the
+  // resolver hangs. `this` is only called back on the window's thread.
+  lookup_.Start([lookup = Lookup, host, family, this, then](const TBackgroundJob::TJob& job) {
     TLookup found = lookup(host, family);
-    const std::lock_guard<std::mutex> hold(mailbox->lock);
-    if (TConnection* owner = mailbox->owner)
-      QMetaObject::invokeMethod(
-          owner,
-          [owner, then, ticket, found = std::move(found)] {
-            if (ticket == owner->lookups_) (owner->*then)(found);
-          },
-          Qt::QueuedConnection);
-  }).detach();
+    job.Post([this, then, found = std::move(found)] { (this->*then)(found); });
+  });
 }
 
 void TConnection::Connect() {
-  if (PortText.isEmpty()) return fail(":err.noport");
-  if (AddressText.isEmpty()) return fail(":err.noaddress");
-  if (AddressText.size() > MaxAddressLength) return fail(":err.nohost");
+  if (PortText.isEmpty()) return fail(TConnectionError::NoPort);
+  if (AddressText.isEmpty()) return fail(TConnectionError::NoAddress);
+  if (AddressText.size() > MaxAddressLength) return fail(TConnectionError::NoHost);
 
   SockAddr = sockaddr_in{};
   SockAddr.sin_family = AF_INET;
@@ -236,7 +212,7 @@ void TConnection::hostFound(const TLookup& found) {
   if (State != csConnecting || Sock != ws::INVALID_SOCKET) return;
   const sockaddr_storage* first = preferred(found);
   if (!first) {
-    fail(":err.nohost");
+    fail(TConnectionError::NoHost);
     return Close();
   }
   const uint16_t port = SockAddr.sin_port;
@@ -259,24 +235,24 @@ void TConnection::startConnect(bool v6) {
     if (State == csConnecting) Close();
   };
   if (Sock == ws::INVALID_SOCKET) {
-    failedCall(":call.connectsocket");
+    failedCall(TConnectionError::ConnectSocket);
     return giveUp();
   }
   inbox_ = std::make_shared<Inbox>();
   keepAlive();
 
   // A failed attempt reports the call, then gives its socket back.
-  auto abandon = [this, giveUp](const char* call) {
+  auto abandon = [this, giveUp](TConnectionError::TWhat call) {
     failedCall(call);
     ws::closesocket(Sock);
     Sock = ws::INVALID_SOCKET;
     giveUp();
   };
   if (ws::WSAAsyncSelect(Sock, this, ws::WM_SOCKET, ws::FD_READ | ws::FD_CONNECT | ws::FD_CLOSE) != 0)
-    return abandon(":call.connectselect");
+    return abandon(TConnectionError::ConnectSelect);
   const int started = v6 ? ws::connect(Sock, reinterpret_cast<const sockaddr*>(&SockAddr6), sizeof SockAddr6)
                          : ws::connect(Sock, &SockAddr, sizeof SockAddr);
-  if (started != 0 && ws::WSAGetLastError() != WSAEWOULDBLOCK) return abandon(":call.connect");
+  if (started != 0 && ws::WSAGetLastError() != WSAEWOULDBLOCK) return abandon(TConnectionError::Connect);
   if (State != csConnecting) setState(csConnecting);
 }
 
@@ -291,7 +267,7 @@ void TConnection::keepAlive() {
 }
 
 void TConnection::Listen(const QString& playerName) {
-  if (PortText.isEmpty()) return fail(":err.noport");
+  if (PortText.isEmpty()) return fail(TConnectionError::NoPort);
   SockAddr = sockaddr_in{};
   SockAddr.sin_family = AF_INET;
   SockAddr.sin_addr.s_addr = INADDR_ANY;
@@ -308,7 +284,7 @@ void TConnection::Listen(const QString& playerName) {
     if (!dual) ws::closesocket(Sock);
   }
   if (!dual) Sock = ws::socket(AF_INET, SOCK_STREAM, protocol);
-  if (Sock == ws::INVALID_SOCKET) return failedCall(":call.listensocket");
+  if (Sock == ws::INVALID_SOCKET) return failedCall(TConnectionError::ListenSocket);
   inbox_ = std::make_shared<Inbox>();
   SockAddr6 = sockaddr_in6{};
   SockAddr6.sin6_family = AF_INET6;
@@ -324,23 +300,23 @@ void TConnection::Listen(const QString& playerName) {
   if (bound != 0) {
     if (ws::WSAGetLastError() == WSAEADDRINUSE) {
       release();
-      return fail(":err.portinuse");
+      return fail(TConnectionError::PortInUse);
     }
-    failedCall(":call.bind");
+    failedCall(TConnectionError::Bind);
     return release();
   }
   if (ws::listen(Sock, 5) != 0) {
-    failedCall(":call.listen");
+    failedCall(TConnectionError::Listen);
     return release();
   }
   if (ws::WSAAsyncSelect(Sock, this, ws::WM_SOCKET, ws::FD_READ | ws::FD_ACCEPT | ws::FD_CLOSE) != 0) {
-    failedCall(":call.listenselect");
+    failedCall(TConnectionError::ListenSelect);
     return release();
   }
 
   // The status names the host's official name and first address, which may
   // take DNS: it fills in once known, and stays empty if never.
-  ListenStatus.clear();
+  ListenAddress = TListenAddress{};
   setState(csListening);
   publish(playerName);
   char host[1024] = {};
@@ -359,8 +335,8 @@ void TConnection::ownNameFound(const TLookup& found) {
   QString first;
   if (const auto shown = ReachableAddress(addresses, InterfaceAddresses())) first = dotted(*shown);
   const QString name = found.canonical.empty() ? hostName_ : QString::fromLocal8Bit(found.canonical.c_str());
-  ListenStatus = Caption("TForm1", ":status.listening").arg(name, first, PortText);
-  emit ListenStatusChanged();
+  ListenAddress = TListenAddress{name, first, PortText};
+  emit ListenAddressChanged();
 }
 
 void TConnection::publish(const QString& playerName) {
@@ -378,11 +354,11 @@ void TConnection::accept() {
   sockaddr_storage peer{};
   int len = sizeof peer;
   const ws::SOCKET s = ws::accept(Sock, reinterpret_cast<sockaddr*>(&peer), &len);
-  if (s == ws::INVALID_SOCKET) return fail(":err.accept");
+  if (s == ws::INVALID_SOCKET) return fail(TConnectionError::AcceptFailed);
   TDiscovery::Instance().Withdraw(this);
   storePeerAddress(reinterpret_cast<const sockaddr*>(&peer));
   ws::WSAAsyncSelect(Sock, this, ws::WM_SOCKET, 0);
-  if (Sock != ws::INVALID_SOCKET && ws::closesocket(Sock) != 0) failedCall(":call.close");
+  if (Sock != ws::INVALID_SOCKET && ws::closesocket(Sock) != 0) failedCall(TConnectionError::CloseSocket);
   Sock = s;
   inbox_ = std::make_shared<Inbox>();
   keepAlive();
@@ -408,18 +384,18 @@ void TConnection::storePeerAddress(const sockaddr* peer) {
 void TConnection::connected(int error) {
   if (error != 0) {
     // The attempt failed (refused, unreachable, timed out): say so, and go back.
-    fail(":call.connect", error);
+    fail(TConnectionError::Connect, error);
     return Close();
   }
   setState(csConnected);
 }
 
 void TConnection::Close() {
-  // A look-up under way is called off: its answer will find a newer ticket.
-  ++lookups_;
+  // A look-up under way is called off: its answer is dropped.
+  lookup_.Cancel();
   TDiscovery::Instance().Withdraw(this);
   ws::WSAAsyncSelect(Sock, this, ws::WM_SOCKET, 0);
-  if (Sock != ws::INVALID_SOCKET && ws::closesocket(Sock) != 0) failedCall(":call.close");
+  if (Sock != ws::INVALID_SOCKET && ws::closesocket(Sock) != 0) failedCall(TConnectionError::CloseSocket);
   AddressText.clear();
   PortText.clear();
   Sock = ws::INVALID_SOCKET;
@@ -472,7 +448,6 @@ bool TConnection::handle(const std::shared_ptr<Inbox>& inbox, std::size_t limit,
     if (maxMs >= 0 && clock.elapsed() >= maxMs) break;
     TDataPacket packet = std::move(inbox->waiting.front());
     inbox->waiting.pop_front();
-    packet.Socket = Sock;
     emit PacketReceived(packet);
     // A dialog opened by the packet may have closed the connection or its owner.
     if (!alive || inbox != inbox_) return false;

@@ -2,8 +2,9 @@
 // caller, sending and receiving packets, and its end. It owns its socket, the
 // addresses, its state, the listen status and the packets received but not
 // yet handled, and publishes a listening game on the local network. It opens
-// no box: what happened goes out as signals (a failure as the catalog key of
-// its message and the socket error number), and the window shows them.
+// no box and words nothing: what happened goes out as signals with plain data
+// (a failure as what failed and the socket error number, the listening
+// address as host, address and port), and the window puts them into words.
 #pragma once
 
 #include <QObject>
@@ -16,7 +17,43 @@
 
 #include "net/connstate.h"
 #include "net/packet.h"
+#include "platform/backgroundjob.h"
 #include "platform/winsock.h"
+
+// What went wrong with a listen, a connect or a close.
+struct TConnectionError {
+  enum TWhat {
+    // Refused before any socket was asked for, or by the peer's address.
+    NoPort,          // no port given
+    NoAddress,       // no address given
+    NoHost,          // no host by that name (or a text too long to be one)
+    PortNotANumber,  // the port text is no number in range
+    PortInUse,       // another program listens on that port
+    AcceptFailed,    // a caller could not be taken
+    // A socket call failed, with the error number in Code.
+    ConnectSocket,
+    ConnectSelect,
+    Connect,
+    ListenSocket,
+    Bind,
+    Listen,
+    ListenSelect,
+    CloseSocket,
+  };
+  TWhat What;
+  int Code = 0;  // the socket error number; 0 where no call failed
+  bool IsSocketCall() const { return What >= ConnectSocket; }
+};
+
+// Where a listening connection can be reached: the host's official name, its
+// first address a friend can use (empty when none) and the port as typed.
+// Empty until the host's own name has been looked up.
+struct TListenAddress {
+  QString Host;
+  QString Address;
+  QString Port;
+  bool Known() const { return !Host.isEmpty(); }
+};
 
 class TConnection : public QObject, public ws::TSocketSink {
   Q_OBJECT
@@ -32,8 +69,8 @@ class TConnection : public QObject, public ws::TSocketSink {
   // connected: the peer's address as shown. Empty when not connected.
   QString AddressText;
   QString PortText;
-  // The status line while listening: host name, address and port.
-  QString ListenStatus;
+  // While listening: where callers reach it, once the host's name is known.
+  TListenAddress ListenAddress;
   sockaddr_in SockAddr{};
   // The peer or the listening address when it is IPv6; SockAddr then keeps
   // only the family and the port.
@@ -43,7 +80,7 @@ class TConnection : public QObject, public ws::TSocketSink {
   // off the window's thread (csConnecting meanwhile; Close cancels it).
   void Connect();
   // Listens on PortText on every address and publishes the game under
-  // playerName; ListenStatus follows once the host's own name is looked up.
+  // playerName; ListenAddress follows once the host's own name is looked up.
   void Listen(const QString& playerName);
   // Closes the socket (or drops a look-up under way) and returns to
   // csNotConnected, without a word to the peer.
@@ -79,26 +116,24 @@ class TConnection : public QObject, public ws::TSocketSink {
   // One packet from the peer, in the order sent. A slot may close the
   // connection; no further packet of it arrives then.
   void PacketReceived(const TDataPacket& packet);
-  // A call failed: `key` names the message in the main window's catalog
-  // (":call.*" a socket call, failed with the error number `code`).
-  void Failed(const QString& key, int code);
-  // ListenStatus changed while listening (the host's name was looked up).
-  void ListenStatusChanged();
+  // A call failed, or was refused before it was made.
+  void Failed(const TConnectionError& error);
+  // ListenAddress changed while listening (the host's name was looked up).
+  void ListenAddressChanged();
   // The peer stopped answering (the keepalive probes went unanswered); the
   // connection closes right after, as when the peer closes it.
   void Lost();
 
  private:
   struct Inbox;
-  struct Mailbox;
   bool convertPort(uint16_t& port);
   void lookUp(const std::string& host, int family, void (TConnection::*then)(const TLookup&));
   void hostFound(const TLookup& found);
   void ownNameFound(const TLookup& found);
   void startConnect(bool v6);
   void keepAlive();
-  void fail(const char* key, int code = 0);
-  void failedCall(const char* call);
+  void fail(TConnectionError::TWhat what, int code = 0);
+  void failedCall(TConnectionError::TWhat call);
   void setState(TConnState state);
   void publish(const QString& playerName);
   void accept();
@@ -109,10 +144,8 @@ class TConnection : public QObject, public ws::TSocketSink {
   void handleWaiting();
 
   std::shared_ptr<Inbox> inbox_;
-  // Where a look-up's answer is posted; it outlives this object when a
-  // look-up does, and then takes nothing in.
-  std::shared_ptr<Mailbox> mailbox_;
-  // Counts look-ups: only the latest one's answer counts, and none after a Close.
-  uint64_t lookups_ = 0;
+  // The host-name look-up: only the latest one's answer counts, and none after
+  // a Close. A resolver that never answers keeps its thread, never the window.
+  TBackgroundJob lookup_{this, TBackgroundJob::TOnCancel::Detach};
   QString hostName_;
 };

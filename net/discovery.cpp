@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QMutex>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
@@ -13,8 +12,9 @@
 #include <optional>
 #include <set>
 
-#include "text/captions.h"
 #include "net/packet.h"
+#include "platform/backgroundjob.h"
+#include "text/captions.h"
 
 #if VK_HAVE_AVAHI
 #include <avahi-client/client.h>
@@ -546,25 +546,17 @@ struct TDiscovery::Impl {
   quint64 generations = 0;
   std::set<QObject*> watched;  // owners whose end withdraws their game
 
-  // Where the worker posts to; emptied when TDiscovery goes, so that a worker
+  // Where the worker posts to; closed when TDiscovery goes, so that a worker
   // still blocked in a call to a hung daemon then posts to nobody.
-  struct Mailbox {
-    QMutex mutex;
-    TDiscovery* target = nullptr;
-  };
-  std::shared_ptr<Mailbox> mailbox = std::make_shared<Mailbox>();
+  std::shared_ptr<TReturnAddress> home;
 
   // A sink function that runs f on the window's thread, with its arguments.
   template <typename... Args, typename F>
   std::function<void(Args...)> toWindow(F f) {
-    return [box = mailbox, f](Args... args) {
-      QMutexLocker lock(&box->mutex);
-      if (box->target) QMetaObject::invokeMethod(box->target, [f, args...] { f(args...); }, Qt::QueuedConnection);
-    };
+    return [home = home, f](Args... args) { home->Post([f, args...] { f(args...); }); };
   }
 
-  explicit Impl(TDiscovery* owner) : q(owner) {
-    mailbox->target = owner;
+  explicit Impl(TDiscovery* owner) : q(owner), home(std::make_shared<TReturnAddress>(owner)) {
     Worker::Sink sink;
     sink.unavailable = toWindow<QString>([this](const QString& why) { unavailable = why; });
     sink.found = toWindow<TFoundGame>([this](const TFoundGame& g) {
@@ -596,10 +588,7 @@ struct TDiscovery::Impl {
   }
 
   ~Impl() {
-    {
-      QMutexLocker lock(&mailbox->mutex);
-      mailbox->target = nullptr;
-    }
+    home->Close();
     // The worker says goodbye to the daemon (its publications go at once
     // rather than when the daemon notices the end), but a hung daemon does
     // not hold up the end: it sees the connection close instead.

@@ -250,7 +250,6 @@ int WSACleanup() {
 }
 
 int WSAGetLastError() { return lastError; }
-void WSASetLastError(int code) { lastError = code; }
 
 // Every packet goes out in one call; holding a small one back until the last
 // is acknowledged (Nagle) only delays a move that follows a chat line.
@@ -378,19 +377,6 @@ int gethostname(char* name, int len) {
   return ::gethostname(name, static_cast<size_t>(len)) == 0 ? 0 : failErrno();
 }
 
-hostent* gethostbyname(const char* name) {
-  hostent* h = ::gethostbyname(name);
-  if (!h) {
-    switch (h_errno) {
-      case TRY_AGAIN: lastError = WSATRY_AGAIN; break;
-      case NO_RECOVERY: lastError = WSANO_RECOVERY; break;
-      case NO_DATA: lastError = WSANO_DATA; break;
-      default: lastError = WSAHOST_NOT_FOUND; break;
-    }
-  }
-  return h;
-}
-
 servent* getservbyname(const char* name, const char* proto) {
   servent* s = ::getservbyname(name, proto);
   if (!s) lastError = WSANO_DATA;
@@ -408,40 +394,6 @@ uint32_t inet_addr(const char* text) { return ::inet_addr(text); }
 std::string inet_ntoa(in_addr addr) { return ::inet_ntoa(addr); }
 
 uint16_t htons(uint16_t v) { return ::htons(v); }
-
-// The later Windows Sockets give a lookup's failures the numbers of the old
-// host lookup, so the same table explains them.
-int ErrorFromLookup(int eai, int savedErrno) {
-  switch (eai) {
-    case 0: return 0;
-    case EAI_AGAIN: return WSATRY_AGAIN;
-    case EAI_FAIL: return WSANO_RECOVERY;
-    case EAI_NODATA: case EAI_ADDRFAMILY: return WSANO_DATA;
-    case EAI_MEMORY: return WSAENOBUFS;
-    case EAI_FAMILY: return WSAEAFNOSUPPORT;
-    case EAI_SOCKTYPE: return WSAESOCKTNOSUPPORT;
-    case EAI_BADFLAGS: return WSAEINVAL;
-    case EAI_SYSTEM: return fromErrno(savedErrno);
-    case EAI_SERVICE: case EAI_NONAME: default: return WSAHOST_NOT_FOUND;
-  }
-}
-
-int getaddrinfo(const char* node, const char* service, const addrinfo* hints, addrinfo** result) {
-  *result = nullptr;
-  const int eai = ::getaddrinfo(node, service, hints, result);
-  if (eai == 0) return 0;
-  lastError = ErrorFromLookup(eai, errno);
-  return lastError;
-}
-
-void freeaddrinfo(addrinfo* list) {
-  if (list) ::freeaddrinfo(list);
-}
-
-TSocketSink* SinkOf(SOCKET s) {
-  Record* r = find(s);
-  return r ? r->sink : nullptr;
-}
 
 bool SendAll(SOCKET s, const char* data, std::size_t size) {
   Record* r = find(s);

@@ -45,7 +45,6 @@ struct WSAData {
 int WSAStartup(uint16_t version, WSAData* data);
 int WSACleanup();
 int WSAGetLastError();
-void WSASetLastError(int code);
 
 SOCKET socket(int af, int type, int protocol);
 // Addresses of either family; len says which it is, as on Windows.
@@ -67,25 +66,13 @@ int recv(SOCKET s, char* buf, int len, int flags);
 int WSAAsyncSelect(SOCKET s, TSocketSink* sink, unsigned msg, long events);
 
 int gethostname(char* name, int len);
-hostent* gethostbyname(const char* name);
 servent* getservbyname(const char* name, const char* proto);
 protoent* getprotobyname(const char* name);
 uint32_t inet_addr(const char* text);  // INADDR_NONE when it is no dotted address
 std::string inet_ntoa(in_addr addr);
 uint16_t htons(uint16_t v);
 
-// The lookup of the later Windows Sockets (2.2), for names and literals of
-// either family. 0, or the failure as a Windows Sockets number (also left for
-// WSAGetLastError).
-int getaddrinfo(const char* node, const char* service, const addrinfo* hints, addrinfo** result);
-void freeaddrinfo(addrinfo* list);
-// The Windows Sockets number for a failure code of the system's getaddrinfo.
-int ErrorFromLookup(int eai, int savedErrno);
-
 // --- What the program adds on top of the plain calls ---
-
-// The sink the socket's notifications go to (nullptr when none).
-TSocketSink* SinkOf(SOCKET s);
 
 // Sends all of data: what the socket does not take now is kept and sent, in
 // order, when it becomes writable. False when s is not a socket of ours or the

@@ -8,9 +8,9 @@
 #include <QtTest>
 #include <functional>
 
-#include "text/about.h"
 #include "app/tform6.h"
 #include "platform/screencursor.h"
+#include "text/about.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <QMessageBox>
 #include <QtTest>
 
-#include "app/settings.h"
 #include "app/computerdialog.h"
 #include "app/reviewdialog.h"
+#include "app/settings.h"
 #include "board/analysisrow.h"
 #include "game/analysisworker.h"
 #include "game/computeropponent.h"

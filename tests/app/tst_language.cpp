@@ -9,12 +9,12 @@
 #include <QPushButton>
 #include <set>
 
-#include "text/captions.h"
-#include "text/catalog.h"
 #include "app/tform4.h"
+#include "app/tform5.h"
 #include "app/tform6.h"
 #include "board/boardaccess.h"
-#include "app/tform5.h"
+#include "text/captions.h"
+#include "text/catalog.h"
 #include "pair.h"
 #include "platform/msgbox.h"
 

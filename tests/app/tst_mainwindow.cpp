@@ -4,9 +4,9 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 
-#include "controls/floatingpanel.h"
 #include "app/tform4.h"
 #include "board/boardaccess.h"
+#include "controls/floatingpanel.h"
 #include "peer.h"
 #include "forms.h"
 #include "platform/msgbox.h"

@@ -2,6 +2,8 @@
 // win lines, read back from the paint box's own pixels.
 #include <QtTest>
 
+#include "board/boardview.h"
+#include "game/board.h"
 #include "forms.h"
 #include "platform/vclwidgets.h"
 
@@ -55,7 +57,10 @@ class TestBoardView : public QObject {
     QCOMPARE(img.pixelColor(86, 321), red);     // (2, 1)
     QCOMPARE(img.pixelColor(86, 263), white);   // (2, 2)
 
-    QVERIFY(f->CheckFour(cellOwn));
+    // The lines as the match's four-test finds them, handed to the view.
+    std::vector<TWinLine> lines;
+    QVERIFY(CheckFourOn(f->Board, cellOwn, [&lines](int c1, int r1, int c2, int r2) { lines.push_back({c1, r1, c2, r2}); }));
+    f->PaintBox1->ShowWinLines(lines);
     QCOMPARE(f->WinLines.size(), size_t(1));
     img = shot(*f);
     // The line runs from (33, 324) up to (33, 150), 3 pixels wide.

@@ -5,13 +5,13 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "game/computeropponent.h"
+#include "app/computerdialog.h"
 #include "app/settings.h"
 #include "app/tform5.h"
-#include "app/computerdialog.h"
+#include "board/boardgeometry.h"
 #include "engine/book.h"
 #include "engine/levels.h"
-#include "board/boardgeometry.h"
+#include "game/computeropponent.h"
 #include "pair.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <QMessageBox>
 #include <QRadioButton>
 
+#include "app/computerdialog.h"
 #include "app/settings.h"
 #include "app/statistics.h"
-#include "app/computerdialog.h"
 #include "board/boardaccess.h"
 #include "game/computeropponent.h"
 #include "pair.h"

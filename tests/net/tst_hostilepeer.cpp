@@ -16,12 +16,12 @@
 #include <random>
 #include <string_view>
 
+#include "app/tform5.h"
 #include "net/connection.h"
 #include "net/packetstream.h"
 #include "net/socketerrortext.h"
 #include "net/transport.h"
 #include "text/visibletext.h"
-#include "app/tform5.h"
 #include "pair.h"
 #include "peer.h"
 

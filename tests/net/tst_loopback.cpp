@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 
+#include "app/connectiontext.h"
 #include "net/connection.h"
 #include "platform/wsaerrors.h"
 #include "peer.h"
@@ -25,8 +26,10 @@ struct Watch {
       states << QStringLiteral("%1>%2").arg(int(before)).arg(int(c.State));
     });
     QObject::connect(&c, &TConnection::PacketReceived, [this](const TDataPacket& p) { packets.push_back(p); });
-    QObject::connect(&c, &TConnection::Failed,
-                     [this](const QString& key, int code) { failures << QStringLiteral("%1 %2").arg(key).arg(code); });
+    // Recorded as the catalog key the window words it by, and the error number.
+    QObject::connect(&c, &TConnection::Failed, [this](const TConnectionError& e) {
+      failures << QStringLiteral("%1 %2").arg(QLatin1String(CatalogKey(e.What))).arg(e.Code);
+    });
   }
 };
 
@@ -273,14 +276,14 @@ class TestLoopback : public QObject {
     TConnection::Lookup = resolver.fn();
     TConnection listener;
     int changes = 0;
-    QObject::connect(&listener, &TConnection::ListenStatusChanged, [&] { ++changes; });
+    QObject::connect(&listener, &TConnection::ListenAddressChanged, [&] { ++changes; });
     listener.PortText = QStringLiteral("0");
     listener.Listen(QStringLiteral("Anna"));
     QCOMPARE(listener.State, csListening);
-    QCOMPARE(listener.ListenStatus, QString());
+    QCOMPARE(ListenStatusText(listener.ListenAddress), QString());
     resolver.release(at("spelhost.example", "192.0.2.7"));
     QVERIFY(SpinUntil([&] { return changes == 1; }));
-    QCOMPARE(listener.ListenStatus, QStringLiteral("Status: Zoeken naar een connectie: spelhost.example (192.0.2.7) op port 0"));
+    QCOMPARE(ListenStatusText(listener.ListenAddress), QStringLiteral("Status: Zoeken naar een connectie: spelhost.example (192.0.2.7) op port 0"));
   }
 
   // Both ends probe a silent peer: about a minute from the last byte to the end.

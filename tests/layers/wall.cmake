@@ -1,0 +1,37 @@
+# Compiles one include line with the include path and definitions a library
+# builds with, and checks that it is found or refused as the layers say.
+#   -D COMPILER=  -D INCLUDES=a|b|c  -D DEFINES=X=1|Y  -D HEADER=net/packet.h
+#   -D EXPECT=found|refused
+string(REPLACE "|" ";" includes "${INCLUDES}")
+string(REPLACE "|" ";" defines "${DEFINES}")
+set(args -std=c++20 -fPIC -fsyntax-only -x c++)
+foreach(dir IN LISTS includes)
+  if(dir)
+    list(APPEND args -I${dir})
+  endif()
+endforeach()
+foreach(def IN LISTS defines)
+  if(def)
+    list(APPEND args -D${def})
+  endif()
+endforeach()
+string(RANDOM LENGTH 8 tag)
+set(source ${CMAKE_CURRENT_BINARY_DIR}/wall_${tag}.cpp)
+file(WRITE ${source} "#include ${HEADER}\n")
+execute_process(COMMAND ${COMPILER} ${args} ${source} RESULT_VARIABLE result ERROR_VARIABLE errors)
+file(REMOVE ${source})
+if(EXPECT STREQUAL "found")
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${HEADER} should compile here, but:\n${errors}")
+  endif()
+else()
+  if(result EQUAL 0)
+    message(FATAL_ERROR "${HEADER} compiled where the layers forbid it")
+  endif()
+  # Refused for the right reason: the header (or Qt) is not on the path, not
+  # some other fault in the command.
+  if(NOT errors MATCHES "No such file or directory")
+    message(FATAL_ERROR "${HEADER} failed, but not because the wall hid it:\n${errors}")
+  endif()
+  message(STATUS "refused as it should be: ${errors}")
+endif()
