@@ -1,12 +1,16 @@
 #include "app/settings.h"
 
+#include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QStandardPaths>
 #include <QStringDecoder>
@@ -33,6 +37,10 @@ namespace {
 constexpr qint64 MaxFileBytes = 1 << 20;
 // Symbolic links followed before a path is given up as a loop.
 constexpr int MaxLinks = 40;
+// How long a change waits for another copy's change to end. A write takes
+// milliseconds; a copy that holds the lock this long hangs, and the change is
+// written without it rather than never.
+constexpr int LockWaitMs = 2000;
 
 // "section/key" -> value, in the order QSettings writes them (sorted).
 using Entries = std::map<QString, QString>;
@@ -90,6 +98,9 @@ void sayOnce(bool& said, const QString& line) {
 bool saidNotRegular = false;
 bool saidUnreadable = false;
 bool saidWriteFailed = false;
+bool saidLockTimeout = false;
+
+void (*beforeReplace)(const QByteArray& tempPath) = nullptr;
 
 // --- Reading ---
 
@@ -185,12 +196,13 @@ bool parse(const QByteArray& bytes, Entries& entries) {
     if (stop < 0) stop = bytes.size();
     const QByteArrayView raw(bytes.constData() + start, stop - start);
     start = stop + 1;
+    // UTF-8, as this program and QSettings write it; a line that is not is
+    // 8-bit text from before, read as Latin-1 the way Qt 5's QSettings read
+    // it, and written back as UTF-8 with the next change.
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString line = QString(utf8(raw)).trimmed();
-    if (utf8.hasError()) {
-      faults = true;
-      continue;
-    }
+    QString line = utf8(raw);
+    if (utf8.hasError()) line = QString::fromLatin1(raw);
+    line = line.trimmed();
     if (line.isEmpty() || line.startsWith(';') || line.startsWith('#')) continue;
     if (line.startsWith('[')) {
       const QString name = line.endsWith(']') ? line.mid(1, line.size() - 2).trimmed() : QString();
@@ -328,6 +340,11 @@ QByteArray render(const Entries& entries) {
   return out;
 }
 
+void makeFolderOf(const QByteArray& file) {
+  const int slash = file.lastIndexOf('/');
+  QDir().mkpath(QFile::decodeName(slash <= 0 ? QByteArray(slash == 0 ? "/" : ".") : file.left(slash)));
+}
+
 bool writeAll(int fd, const QByteArray& bytes) {
   qsizetype done = 0;
   while (done < bytes.size()) {
@@ -339,30 +356,51 @@ bool writeAll(int fd, const QByteArray& bytes) {
   return true;
 }
 
+// Makes `aside` a second name of the damaged file at `target` before the new
+// file replaces it: a hard link, so that there is a settings file at every
+// moment; where the file system has none, a rename. False, with errno, when
+// neither worked; `renamed` says whether target is gone for now.
+bool keepAside(const QByteArray& target, const QByteArray& aside, bool& renamed) {
+  renamed = false;
+  if (::unlink(aside.constData()) != 0 && errno != ENOENT) return false;
+  if (::link(target.constData(), aside.constData()) == 0) return true;
+  if (::rename(target.constData(), aside.constData()) != 0) return false;
+  renamed = true;
+  return true;
+}
+
 // Replaces target by the bytes, whole or not at all: a new file in the same
 // folder, renamed over it. Keeps the old file's mode (and owner, for root).
-// Returns the reason it could not, or an empty string.
-QString replaceFile(const QByteArray& target, const QByteArray& bytes) {
+// With `keepOldAs`, the old file gets that name too, but only once the new
+// one is written whole: on a full disk nothing changes. Returns the reason
+// it could not, or an empty string.
+QString replaceFile(const QByteArray& target, const QByteArray& bytes, const QByteArray& keepOldAs = {}) {
   struct stat old {};
   const bool existed = ::stat(target.constData(), &old) == 0;
   if (existed && !S_ISREG(old.st_mode)) return QStringLiteral("it is not a regular file");
-  const int slash = target.lastIndexOf('/');
-  const QByteArray folder = slash <= 0 ? QByteArray(slash == 0 ? "/" : ".") : target.left(slash);
-  if (!existed) QDir().mkpath(QFile::decodeName(folder));
+  if (!existed) makeFolderOf(target);
+  // mkostemp makes it 0600, and so it stays until it is in place: a write
+  // that is killed leaves nobody else the player's name and statistics.
   QByteArray temp = target + ".XXXXXX";
   const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) return QString::fromLocal8Bit(std::strerror(errno));
   bool ok = writeAll(fd, bytes);
   int error = ok ? 0 : errno;
-  if (ok && existed) {
-    ::fchmod(fd, old.st_mode & 07777);
-    if (::geteuid() == 0) (void)!::fchown(fd, old.st_uid, old.st_gid);
-  } else if (ok) {
-    ::fchmod(fd, 0644);
-  }
   if (ok && ::fsync(fd) != 0) ok = false, error = errno;
-  if (::close(fd) != 0 && ok) ok = false, error = errno;
-  if (ok && ::rename(temp.constData(), target.constData()) != 0) ok = false, error = errno;
+  if (ok && beforeReplace) beforeReplace(temp);
+  bool renamedAside = false;
+  if (ok && !keepOldAs.isEmpty() && !keepAside(target, keepOldAs, renamedAside)) ok = false, error = errno;
+  if (ok && ::rename(temp.constData(), target.constData()) != 0) {
+    ok = false, error = errno;
+    if (renamedAside) ::rename(keepOldAs.constData(), target.constData());
+  }
+  if (ok) {
+    // On the file that now has the settings' name: it was never readable by
+    // others under its temporary one.
+    ::fchmod(fd, existed ? old.st_mode & 07777 : 0644);
+    if (existed && ::geteuid() == 0) (void)!::fchown(fd, old.st_uid, old.st_gid);
+  }
+  if (::close(fd) != 0 && ok && !renamedAside) ok = false, error = errno;
   if (!ok) {
     ::unlink(temp.constData());
     return QString::fromLocal8Bit(std::strerror(error ? error : EIO));
@@ -370,10 +408,125 @@ QString replaceFile(const QByteArray& target, const QByteArray& bytes) {
   return {};
 }
 
-// What can be read now, with a damaged file moved aside and what was read
-// from it written back, so that it is said (and the old file kept) once.
-Loaded current() {
+// --- Two copies, and a write that was killed ---
+
+// Held around every read-modify-write: an flock on a file beside the settings
+// file (not QSettings' ".lock", whose lock file means something else to an
+// older copy). The lock ends with its holder's process, so a killed copy never
+// blocks the next; one that hangs is waited for at most `waitMs`.
+class WriteLock {
+ public:
+  WriteLock(const QByteArray& target, int waitMs) {
+    if (target.isEmpty()) return;
+    fd = ::open((target + ".flock").constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
+    if (fd < 0) return;  // a folder that cannot be written: the write says why
+    const QDeadlineTimer deadline(waitMs);
+    for (;;) {
+      if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        held = true;
+        return;
+      }
+      if (errno != EWOULDBLOCK && errno != EINTR) return;
+      busy = true;
+      if (deadline.hasExpired()) return;
+      const struct timespec pause {0, 5'000'000};
+      ::nanosleep(&pause, nullptr);
+    }
+  }
+  ~WriteLock() {
+    if (fd >= 0) ::close(fd);  // and the lock with it
+  }
+  WriteLock(const WriteLock&) = delete;
+  WriteLock& operator=(const WriteLock&) = delete;
+
+  bool held = false;
+  bool busy = false;  // another copy held it (and, when not held, still does)
+
+ private:
+  int fd = -1;
+};
+
+// A temporary file of a write to `name`: name + "." + the six letters or
+// digits mkostemp puts in place of XXXXXX.
+bool isTempName(const char* entry, const QByteArray& name) {
+  const size_t n = size_t(name.size());
+  if (std::strlen(entry) != n + 7 || std::strncmp(entry, name.constData(), n) != 0 || entry[n] != '.') return false;
+  for (size_t i = n + 1; i < n + 7; ++i) {
+    const char c = entry[i];
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+  }
+  return true;
+}
+
+// Removes what writes that were killed left in the config folder: regular
+// files of this user's with the exact name of our temporary files, nothing
+// else and nowhere else. Only while no other copy writes, since a copy's
+// write under way has such a file too; a start that finds one writing leaves
+// them for a later reading.
+void removeLeftovers(const QString& path) {
+  static QString doneFor;
+  if (doneFor == path) return;
+  const QByteArray file = local(path);
+  const int slash = file.lastIndexOf('/');
+  const QByteArray folder = file.left(slash);
+  const QByteArray name = file.mid(slash + 1);
+  const int dirFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd < 0) {
+    doneFor = path;  // nothing there to remove
+    return;
+  }
+  const WriteLock lock(finalTarget(file), 0);
+  if (!lock.held && lock.busy) {
+    ::close(dirFd);
+    return;
+  }
+  doneFor = path;
+  DIR* dir = ::fdopendir(dirFd);
+  if (!dir) {
+    ::close(dirFd);
+    return;
+  }
+  while (const dirent* entry = ::readdir(dir)) {
+    if (!isTempName(entry->d_name, name)) continue;
+    struct stat st {};
+    if (::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (S_ISREG(st.st_mode) && st.st_uid == ::geteuid()) ::unlinkat(dirFd, entry->d_name, 0);
+  }
+  ::closedir(dir);
+}
+
+// Writes l's entries over the file l was read from. A damaged file is moved
+// aside (vierkolom.conf.bad) in the same step, once they are written whole,
+// so that it is said (and the old file kept) once, and a full disk loses
+// nothing. True when written.
+bool writeBack(const QString& path, Loaded& l) {
+  const QByteArray target = finalTarget(local(path));
+  const bool damaged = l.state == FileState::Salvaged;
+  const QByteArray aside = target + ".bad";
+  const QString failed = target.isEmpty() ? QStringLiteral("too many symbolic links")
+                                          : replaceFile(target, render(l.entries), damaged ? aside : QByteArray());
+  if (!failed.isEmpty()) {
+    if (damaged)
+      sayOnce(saidWriteFailed, QStringLiteral("%1 has %2, and is left as it is until what could be read from it "
+                                              "can be written: %3").arg(path, l.why, failed));
+    else
+      sayOnce(saidWriteFailed, QStringLiteral("could not write %1: %2").arg(path, failed));
+    return false;
+  }
+  if (damaged)
+    std::fprintf(stderr, "vierkolom: %s has %s; moved aside to %s, %d settings kept\n", qPrintable(path),
+                 qPrintable(l.why), aside.constData(), int(l.entries.size()));
+  saidWriteFailed = false;  // a later failure is news again
+  l.state = FileState::Read;
+  return true;
+}
+
+// What can be read now, with a damaged file mended on the way. `locked`: the
+// caller holds the write lock; otherwise it is taken here to mend the file,
+// which is then read again (another copy may have mended it meanwhile).
+Loaded current(bool locked = false) {
   const QString path = configFile();
+  if (!locked) removeLeftovers(path);  // its own lock would wait for the caller's
   Loaded l = load(path);
   switch (l.state) {
     case FileState::Missing:
@@ -387,21 +540,13 @@ Loaded current() {
       sayOnce(saidUnreadable, QStringLiteral("cannot read %1 (%2): settings are not written over it")
                                   .arg(path, l.why));
       break;
-    case FileState::Salvaged: {
-      const QByteArray target = finalTarget(local(path));
-      const QByteArray aside = target + ".bad";
-      if (target.isEmpty() || ::rename(target.constData(), aside.constData()) != 0) {
-        const QString error = QString::fromLocal8Bit(std::strerror(target.isEmpty() ? ELOOP : errno));
-        sayOnce(saidWriteFailed, QStringLiteral("%1 has %2, and could not be moved aside: %3").arg(path, l.why, error));
-        break;
+    case FileState::Salvaged:
+      if (!locked) {
+        const WriteLock lock(finalTarget(local(path)), LockWaitMs);
+        return current(true);
       }
-      const QString failed = l.entries.empty() ? QString() : replaceFile(target, render(l.entries));
-      std::fprintf(stderr, "vierkolom: %s has %s; moved aside to %s, %d settings kept%s\n", qPrintable(path),
-                   qPrintable(l.why), aside.constData(), int(l.entries.size()),
-                   failed.isEmpty() ? "" : qPrintable(QStringLiteral(" (but not written: %1)").arg(failed)));
-      l.state = FileState::Read;
+      writeBack(path, l);
       break;
-    }
   }
   return l;
 }
@@ -412,18 +557,26 @@ QString text(const char* key) {
   return it == l.entries.end() ? QString() : it->second;
 }
 
-void set(std::initializer_list<std::pair<const char*, QString>> values) {
-  Loaded l = current();
-  if (l.state == FileState::NotRegular || l.state == FileState::Unreadable) return;  // said by current()
-  for (const auto& [key, value] : values) l.entries[QLatin1String(key)] = value;
+// Reads, lets `change` alter the entries and writes them back, under the lock.
+void update(const std::function<void(Entries&)>& change) {
   const QString path = configFile();
+  removeLeftovers(path);
   const QByteArray target = finalTarget(local(path));
-  const QString failed = target.isEmpty() ? QStringLiteral("too many symbolic links") : replaceFile(target, render(l.entries));
-  if (failed.isEmpty()) {
-    saidWriteFailed = false;  // a later failure is news again
-    return;
-  }
-  sayOnce(saidWriteFailed, QStringLiteral("could not write %1: %2").arg(path, failed));
+  if (!target.isEmpty()) makeFolderOf(target);  // for the lock's file
+  const WriteLock lock(target, LockWaitMs);
+  if (!lock.held && lock.busy)
+    sayOnce(saidLockTimeout, QStringLiteral("another copy of the program has been writing %1 for over %2 s: "
+                                            "written without waiting for it").arg(path).arg(LockWaitMs / 1000));
+  Loaded l = current(true);
+  if (l.state == FileState::NotRegular || l.state == FileState::Unreadable) return;  // said by current()
+  change(l.entries);
+  writeBack(path, l);
+}
+
+void set(std::initializer_list<std::pair<const char*, QString>> values) {
+  update([&values](Entries& entries) {
+    for (const auto& [key, value] : values) entries[QLatin1String(key)] = value;
+  });
 }
 
 }  // namespace
@@ -534,5 +687,7 @@ QStringList TalliedOpponents() {
 void ResetTallies() {
   for (const QString& opponent : TalliedOpponents()) set({{tallyKey(opponent).constData(), QString()}});
 }
+
+void SetBeforeReplace(void (*hook)(const QByteArray& tempPath)) { beforeReplace = hook; }
 
 }  // namespace Settings

@@ -5,9 +5,15 @@
 //
 // The file is outside input and never costs the player the program: only a
 // regular file is read, and only its first MiB; a damaged one is moved aside
-// (vierkolom.conf.bad) with what could still be read from it kept; a write
+// (vierkolom.conf.bad) once what could still be read from it is written; a write
 // goes to the file a symbolic link names, whole or not at all. Trouble is said
 // on stderr, once; a value that cannot be read is its default.
+//
+// A change is a read, the change and a write, with a lock beside the file held
+// throughout, so that two copies changing it at the same moment both keep
+// their change. A write that was killed halfway leaves a temporary file
+// (vierkolom.conf.XXXXXX, readable by the player alone): it is removed at the
+// next start.
 #pragma once
 
 #include <QString>
@@ -69,5 +75,10 @@ void SetTally(const QString& opponent, const TTally& tally);
 // Every opponent with an entry, in no particular order.
 QStringList TalliedOpponents();
 void ResetTallies();
+
+// For the tests: called with the name of each new file just before it takes
+// the settings file's place, so that a test can look at it there, or end the
+// process there as a kill -9 would. Null: nothing is called.
+void SetBeforeReplace(void (*hook)(const QByteArray& tempPath));
 
 }  // namespace Settings

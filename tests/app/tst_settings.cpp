@@ -2,8 +2,14 @@
 // its choices through the windows, a second run of this program, with the same
 // temporary config folder, finds them in the windows again. And a settings
 // file that is not what the program wrote (a link, a FIFO, a folder, junk,
-// 100 MB) costs the player neither the start nor the values that can be read.
+// 100 MB) costs the player neither the start nor the values that can be read;
+// nor does a full disk, a write that was killed halfway, or a second copy
+// changing the file at the same moment.
+#include <fcntl.h>
 #include <grp.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,12 +29,13 @@ namespace {
 
 bool secondRun() { return qEnvironmentVariableIsSet("VK_SECOND_RUN"); }
 bool hostileChild() { return qEnvironmentVariableIsSet("VK_SETTINGS_CHILD"); }
+bool firstRun() { return !secondRun() && !hostileChild(); }
 
 // A file the program might have written, with its values.
 const QByteArray ValidLines =
     "[computer]\nlevel=3\n\n[connect]\naddress=spelhost.local\nport=4000\n\n[player]\nname=Marieke\n";
 
-enum class Hostile { Symlink, SymlinkToFifo, Fifo, Folder, Unreadable, Huge, JunkFirst, Variants, Unwritable };
+enum class Hostile { Symlink, SymlinkToFifo, Fifo, Folder, Unreadable, Huge, JunkFirst, Variants, Unwritable, LockedForGood };
 
 struct Child {
   bool ended = false;
@@ -36,22 +43,28 @@ struct Child {
   QString errors;  // its stderr
 };
 
-// The program's start, as far as settings go, in a process of its own with
-// the given config folder, so that a start that hangs is seen and ended.
-Child runChild(const QString& configHome, bool asNobody) {
-  QProcess child;
+// The program's start, as far as settings go (or another test function of
+// this program's), in a process of its own with the given config folder.
+std::unique_ptr<QProcess> startChild(const QString& configHome, bool asNobody = false,
+                                     const QString& function = QStringLiteral("theChildStarts")) {
+  auto child = std::make_unique<QProcess>();
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("VK_SETTINGS_CHILD", "1");
   env.insert("VK_KEEP_CONFIG_HOME", "1");
   env.insert("XDG_CONFIG_HOME", configHome);
   env.remove("XDG_RUNTIME_DIR");
-  child.setProcessEnvironment(env);
+  child->setProcessEnvironment(env);
   if (asNobody)
-    child.setChildProcessModifier([] {
+    child->setChildProcessModifier([] {
       const gid_t none = 65534;
       if (::setgroups(1, &none) != 0 || ::setgid(none) != 0 || ::setuid(65534) != 0) ::_exit(99);
     });
-  child.start(QCoreApplication::applicationFilePath(), {"theChildStarts"});
+  child->start(QCoreApplication::applicationFilePath(), {function});
+  return child;
+}
+
+// Waits for a child started above, so that a start that hangs is seen and ended.
+Child finishChild(QProcess& child) {
   Child c;
   // Far above a start's time: a hung start, not a slow machine, runs into it.
   c.ended = child.waitForFinished(20000);
@@ -66,6 +79,11 @@ Child runChild(const QString& configHome, bool asNobody) {
   return c;
 }
 
+Child runChild(const QString& configHome, bool asNobody = false,
+               const QString& function = QStringLiteral("theChildStarts")) {
+  return finishChild(*startChild(configHome, asNobody, function));
+}
+
 QByteArray fileType(const QString& path) {
   struct stat st {};
   if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return "none";
@@ -75,6 +93,19 @@ QByteArray fileType(const QString& path) {
   if (S_ISREG(st.st_mode)) return "file";
   return "other";
 }
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// A config folder of a test's own, for a child's start.
+struct ConfigHome {
+  QTemporaryDir home;
+  QString folder = home.path() + "/vierkolom";
+  QString file = folder + "/vierkolom.conf";
+  bool made = home.isValid() && QDir().mkpath(folder);
+};
 
 QByteArray readAll(const QString& path) {
   QFile f(path);
@@ -264,24 +295,26 @@ class TestSettings : public QObject {
     QTest::newRow("junk before valid lines") << Hostile::JunkFirst << "Marieke|spelhost.local|4000|3|off";
     QTest::newRow("@Variant values") << Hostile::Variants << "|spelhost.local|4000|3|on";
     QTest::newRow("folder that cannot be made") << Hostile::Unwritable << "||||on";
+    QTest::newRow("a copy that never lets go of the lock") << Hostile::LockedForGood
+                                                           << "Marieke|spelhost.local|4000|3|on";
   }
   void hostileFiles() {
     if (secondRun() || hostileChild()) QSKIP("a first run's test");
     QFETCH(Hostile, kind);
     QFETCH(QString, expected);
-    QTemporaryDir home;
-    QVERIFY(home.isValid());
-    const QString folder = home.path() + "/vierkolom";
-    const QString file = folder + "/vierkolom.conf";
-    QVERIFY(QDir().mkpath(folder));
-    auto write = [](const QString& path, const QByteArray& bytes) {
-      QFile f(path);
-      QVERIFY(f.open(QIODevice::WriteOnly));
-      QCOMPARE(f.write(bytes), bytes.size());
-    };
+    const ConfigHome config;
+    QVERIFY(config.made);
+    const QTemporaryDir& home = config.home;
+    const QString& folder = config.folder;
+    const QString& file = config.file;
+    auto write = [](const QString& path, const QByteArray& bytes) { QVERIFY(writeFile(path, bytes)); };
     const QString elsewhere = home.path() + "/elders/echt.conf";
     const QByteArray junk = "\"\n\x01\x02 ]]] niet=\"af\n\xff\xfe@Variant(\\0)\n";
     bool asNobody = false;
+    int lockFd = -1;  // held by this test, as by a copy that hangs while it writes
+    auto releaseLock = qScopeGuard([&lockFd] {
+      if (lockFd >= 0) ::close(lockFd);
+    });
     switch (kind) {
       case Hostile::Symlink:
         QVERIFY(QDir().mkpath(home.path() + "/elders"));
@@ -326,6 +359,12 @@ class TestSettings : public QObject {
       case Hostile::Unwritable:
         // A link into a folder that cannot be made.
         QVERIFY(QFile::link("/proc/self/vierkolom-nergens/vierkolom.conf", file));
+        break;
+      case Hostile::LockedForGood:
+        write(file, ValidLines);
+        lockFd = ::open(QFile::encodeName(file + ".flock").constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        QVERIFY(lockFd >= 0);
+        QCOMPARE(::flock(lockFd, LOCK_EX), 0);
         break;
     }
     // Only what is a small regular file itself: reading the others would block the test.
@@ -376,7 +415,179 @@ class TestSettings : public QObject {
       case Hostile::Unwritable:
         QCOMPARE(c.errors.count("could not write"), 1);  // two writes, said once
         break;
+      case Hostile::LockedForGood:
+        QVERIFY2(readAll(file).contains("port=4321"), readAll(file).constData());
+        QCOMPARE(c.errors.count("written without waiting"), 1);  // two writes, said once
+        break;
     }
+  }
+
+  // Names as typed, UTF-8 in the file, whatever the form they were kept in
+  // before: each file below reads as `name`, and is written back as UTF-8.
+  void namesAreStoredAsTyped_data() {
+    QTest::addColumn<QByteArray>("onDisk");  // empty: the name is typed instead
+    QTest::addColumn<QString>("name");
+    const QString typed = QString::fromUtf8("Zoë 😀");
+    QTest::newRow("typed, outside the 8-bit code page") << QByteArray() << typed;
+    QTest::newRow("UTF-8 on disk") << QByteArray("[player]\nname=Zo\xc3\xab \xf0\x9f\x98\x80\n") << typed;
+    QTest::newRow("escapes on disk") << QByteArray("[player]\nname=Zo\\xeb \\xd83d\\xde00\n") << typed;
+    QTest::newRow("8-bit text on disk") << QByteArray("[player]\nname=Zo\xeb \xc9\xe9\n") << QString::fromUtf8("Zoë Éé");
+  }
+  void namesAreStoredAsTyped() {
+    if (!firstRun()) QSKIP("a first run's test");
+    QFETCH(QByteArray, onDisk);
+    QFETCH(QString, name);
+    ForgetSettings();
+    const QString file = Settings::FileName();
+    if (onDisk.isEmpty()) {
+      Settings::SetPlayerName(name);
+    } else {
+      QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+      QVERIFY(writeFile(file, onDisk));
+    }
+    QCOMPARE(Settings::PlayerName(), name);
+    QVERIFY2(!QFile::exists(file + ".bad"), "a sound file was taken for a damaged one");
+    Settings::SetComputerLevel(2);  // a write, of every value
+    QCOMPARE(readAll(file), "[computer]\nlevel=2\n\n[player]\nname=" + name.toUtf8() + '\n');
+    QCOMPARE(Settings::PlayerName(), name);
+  }
+
+  // A damaged file on a full disk: what could be read is used, and the file
+  // stays as it is until that can be written; then it is moved aside. Needs
+  // a small file system of its own (root).
+  void aDamagedFileOnAFullDiskWaitsForRoom() {
+    if (!firstRun()) QSKIP("a first run's test");
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QByteArray mountPoint = QFile::encodeName(home.path());
+    if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=64k,mode=0700") != 0)
+      QSKIP(qPrintable(QStringLiteral("no small file system to fill: %1").arg(qt_error_string(errno))));
+    auto unmount = qScopeGuard([&] { ::umount2(mountPoint.constData(), MNT_DETACH); });
+    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+    auto restore = qScopeGuard([&] { qputenv("XDG_CONFIG_HOME", configHome); });
+    qputenv("XDG_CONFIG_HOME", mountPoint);
+    const QString file = Settings::FileName();
+    QVERIFY(file.startsWith(home.path()));
+    QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+    const QByteArray damaged = "\"\n" + ValidLines;
+    QVERIFY(writeFile(file, damaged));
+    // The rest of the disk, to the last byte.
+    QFile filler(home.path() + "/filler");
+    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size()) {
+    }
+    while (filler.write("x", 1) == 1) {
+    }
+    filler.close();
+
+    QCOMPARE(Settings::PlayerName(), QStringLiteral("Marieke"));
+    Settings::SetListenPort(QStringLiteral("4321"));  // not written: no room
+    QCOMPARE(readAll(file), damaged);
+    QVERIFY2(!QFile::exists(file + ".bad"), "moved aside with nothing written in its place");
+    QCOMPARE(QDir(QFileInfo(file).path()).entryList({"vierkolom.conf.??????"}, QDir::Files), QStringList());
+
+    QVERIFY(filler.remove());
+    Settings::SetListenPort(QStringLiteral("4321"));
+    QCOMPARE(readAll(file + ".bad"), damaged);
+    const QByteArray now = readAll(file);
+    QVERIFY2(now.contains("name=Marieke") && now.contains("port=4321"), now.constData());
+  }
+
+  // A write killed halfway leaves its temporary file, which no one else can
+  // read; the next start removes it, and only it: each file below is planted
+  // beside one left by a killed write, and is still there after the start.
+  void leftoversOfAKilledWriteAreRemoved_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");  // file, folder, link, or someone else's file
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("one of ours") << "vierkolom.conf.a1B2c3" << "file" << true;
+    QTest::newRow("five letters") << "vierkolom.conf.abcde" << "file" << false;
+    QTest::newRow("seven letters") << "vierkolom.conf.abcdefg" << "file" << false;
+    QTest::newRow("not a letter") << "vierkolom.conf.ab-def" << "file" << false;
+    QTest::newRow("another file's") << "andere.conf.abcdef" << "file" << false;
+    QTest::newRow("the damaged file kept aside") << "vierkolom.conf.bad" << "file" << false;
+    QTest::newRow("a folder") << "vierkolom.conf.Folder" << "folder" << false;
+    QTest::newRow("a link") << "vierkolom.conf.Linked" << "link" << false;
+    QTest::newRow("someone else's") << "vierkolom.conf.NotOur" << "other's" << false;
+  }
+  void leftoversOfAKilledWriteAreRemoved() {
+    if (!firstRun()) QSKIP("a first run's test");
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(bool, removed);
+    const ConfigHome config;
+    QVERIFY(config.made);
+    const QString& folder = config.folder;
+    QVERIFY(writeFile(config.file, ValidLines));
+    // A write of a copy that is killed before its new file is in place.
+    const Child killed = runChild(config.home.path(), false, QStringLiteral("theChildIsKilledWhileWriting"));
+    QVERIFY(killed.ended);
+    const QStringList left = QDir(folder).entryList({"vierkolom.conf.??????"}, QDir::Files);
+    QCOMPARE(left.size(), 1);
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(folder + '/' + left[0]).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 07777, mode_t(0600));
+    QCOMPARE(readAll(config.file), ValidLines);
+
+    const QString planted = folder + '/' + name;
+    const QString elsewhere = config.home.path() + "/elders";
+    const QByteArray other = "[player]\nname=Bob\n";
+    if (kind == "folder") {
+      QVERIFY(QDir().mkpath(planted));
+    } else if (kind == "link") {
+      QVERIFY(writeFile(elsewhere, other));
+      QVERIFY(QFile::link(elsewhere, planted));
+    } else {
+      QVERIFY(writeFile(planted, other));
+      if (kind == "other's") {
+        if (::geteuid() != 0) QSKIP("only root can give a file to someone else");
+        QCOMPARE(::chown(QFile::encodeName(planted).constData(), 65534, 65534), 0);
+      }
+    }
+
+    const Child c = runChild(config.home.path());
+    QVERIFY(c.ended);
+    QCOMPARE(c.values, QStringLiteral("Marieke|spelhost.local|4000|3|on"));
+    QVERIFY2(!QFile::exists(folder + '/' + left[0]), "the killed write's file is still there");
+    QCOMPARE(QFileInfo::exists(planted), !removed);
+    if (kind == "link") QVERIFY(QFile::exists(elsewhere));
+  }
+
+  // Two copies that change the file at the same moment: this one holds its
+  // write until the other has read the file and is about to write; each
+  // change is kept, whichever is written last.
+  void twoCopiesChangingAtOnceKeepBoth() {
+    if (!firstRun()) QSKIP("a first run's test");
+    ForgetSettings();
+    Settings::SetPlayerName(QStringLiteral("Marieke"));
+    static std::unique_ptr<QProcess> other;
+    other = startChild(qEnvironmentVariable("XDG_CONFIG_HOME"));
+    auto done = qScopeGuard([] {
+      Settings::SetBeforeReplace(nullptr);
+      other.reset();
+    });
+    Settings::SetBeforeReplace([](const QByteArray&) {
+      // The other copy prints its values once it has read them, then writes.
+      while (!other->peek(1 << 16).contains("VALUES ") && other->waitForReadyRead(20000)) {
+      }
+    });
+    Settings::SetComputerLevel(6);
+    Settings::SetBeforeReplace(nullptr);
+    const Child c = finishChild(*other);
+    QVERIFY(c.ended);
+    QCOMPARE(c.values, QStringLiteral("Marieke||||on"));
+    QCOMPARE(Settings::ComputerLevel(0), 6);
+    QCOMPARE(Settings::ListenPort(), QStringLiteral("4321"));
+    QCOMPARE(Settings::PlayerName(), QStringLiteral("Marieke"));
+  }
+
+  // Run by leftoversOfAKilledWriteAreRemoved in a process of its own: a write
+  // that ends as a kill -9 would, before its new file is in place.
+  void theChildIsKilledWhileWriting() {
+    if (!hostileChild()) QSKIP("run by leftoversOfAKilledWriteAreRemoved, in a process of its own");
+    Settings::SetBeforeReplace([](const QByteArray&) { ::raise(SIGKILL); });
+    Settings::SetListenPort(QStringLiteral("4321"));
   }
 
   // Run by hostileFiles in a process of its own: what the start reads, then
