@@ -12,6 +12,7 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QSet>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <cstdio>
@@ -101,6 +102,7 @@ bool saidWriteFailed = false;
 bool saidLockTimeout = false;
 
 void (*beforeReplace)(const QByteArray& tempPath) = nullptr;
+int fileReads = 0;
 
 // --- Reading ---
 
@@ -251,6 +253,7 @@ Loaded load(const QString& path) {
     result.state = FileState::NotRegular;
     return result;
   }
+  ++fileReads;
   QByteArray bytes;
   bytes.resize(qsizetype(std::min<qint64>(st.st_size, MaxFileBytes) + 1));
   qsizetype have = 0;
@@ -643,51 +646,112 @@ namespace {
 // One key per opponent in [statistics], so that two copies counting against
 // different opponents at once keep both: a key from a hash of the name (a key
 // holds only plain characters), the value "won drawn lost name". An empty
-// value is an opponent forgotten by a reset.
+// value is an opponent forgotten by a reset of an earlier version.
 const QString kTallies = QStringLiteral("statistics/");
 
-QByteArray tallyKey(const QString& opponent) {
+QString tallyKey(const QString& opponent) {
   const QByteArray hash = QCryptographicHash::hash(opponent.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-  return (kTallies + QLatin1Char('o')).toLatin1() + hash;
+  return kTallies + QLatin1Char('o') + QLatin1String(hash);
 }
 
-struct TallyEntry {
-  QString opponent;
-  TTally tally;
-};
-std::optional<TallyEntry> parseTally(const QString& value) {
-  const QStringList parts = value.split(QLatin1Char(' '));
-  if (parts.size() < 4) return std::nullopt;
-  int counts[3];
-  for (int i = 0; i < 3; ++i) {
-    bool ok = false;
-    counts[i] = parts[i].toInt(&ok);
-    if (!ok || counts[i] < 0) return std::nullopt;
+// A count as written: digits only, at most MaxCount.
+std::optional<int> parseCount(QStringView text) {
+  if (text.isEmpty() || text.size() > 10) return std::nullopt;
+  qint64 value = 0;
+  for (QChar c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c.unicode() - '0');
   }
-  return TallyEntry{value.section(QLatin1Char(' '), 3), {counts[0], counts[1], counts[2]}};
+  if (value > MaxCount) return std::nullopt;
+  return int(value);
+}
+
+// Entries that are not counts, each said once a process: a reading that
+// meets any not said before says them in one line.
+QSet<QString> saidAbsurd;
+void sayAbsurd(const QStringList& fresh) {
+  if (fresh.isEmpty()) return;
+  std::fprintf(stderr, "vierkolom: %s has %d statistics %s not counts of games, left out: %s\n",
+               qPrintable(configFile()), int(fresh.size()), fresh.size() == 1 ? "entry that is" : "entries that are",
+               qPrintable(fresh.first().left(100) + (fresh.size() > 1 ? QStringLiteral(", ...") : QString())));
+}
+
+// The entry under `key`, when it is one this program could have written:
+// three counts, a name, and the key that name hashes to. Anything else is left
+// out, and noted in `absurd` when not said before: counting on from it would
+// only carry the damage on.
+std::optional<TOpponentTally> parseTally(const QString& key, const QString& value, QStringList& absurd) {
+  if (value.isEmpty()) return std::nullopt;  // forgotten
+  const QStringList parts = value.split(QLatin1Char(' '));
+  std::optional<int> counts[3];
+  for (int i = 0; i < 3 && i < parts.size(); ++i) counts[i] = parseCount(parts[i]);
+  const QString opponent = value.section(QLatin1Char(' '), 3);
+  if (!counts[0] || !counts[1] || !counts[2] || opponent.isEmpty() || tallyKey(opponent) != key) {
+    const QString entry = key + QLatin1Char('=') + value;
+    if (!saidAbsurd.contains(entry)) {
+      saidAbsurd.insert(entry);
+      absurd << entry;
+    }
+    return std::nullopt;
+  }
+  return TOpponentTally{opponent, {*counts[0], *counts[1], *counts[2]}};
+}
+
+TTally tallyIn(const Entries& entries, const QString& opponent) {
+  const QString key = tallyKey(opponent);
+  const auto it = entries.find(key);
+  if (it == entries.end()) return {};
+  QStringList absurd;
+  const auto entry = parseTally(key, it->second, absurd);
+  sayAbsurd(absurd);
+  return entry ? entry->tally : TTally{};
+}
+
+QString tallyText(const QString& opponent, const TTally& tally) {
+  return QStringLiteral("%1 %2 %3 ").arg(tally.won).arg(tally.drawn).arg(tally.lost) + opponent;
 }
 
 }  // namespace
 
-TTally Tally(const QString& opponent) {
-  const auto entry = parseTally(text(tallyKey(opponent).constData()));
-  return entry && entry->opponent == opponent ? entry->tally : TTally{};
-}
+TTally Tally(const QString& opponent) { return tallyIn(current().entries, opponent); }
+
 void SetTally(const QString& opponent, const TTally& tally) {
-  const QString value = QStringLiteral("%1 %2 %3 ").arg(tally.won).arg(tally.drawn).arg(tally.lost) + opponent;
-  set({{tallyKey(opponent).constData(), value}});
+  ChangeTally(opponent, [&tally](TTally& t) { t = tally; });
 }
-QStringList TalliedOpponents() {
-  QStringList out;
-  for (const auto& [key, value] : current().entries)
-    if (key.startsWith(kTallies))
-      if (const auto entry = parseTally(value)) out << entry->opponent;
+
+void ChangeTally(const QString& opponent, const std::function<void(TTally&)>& change) {
+  update([&](Entries& entries) {
+    TTally tally = tallyIn(entries, opponent);
+    change(tally);
+    entries[tallyKey(opponent)] = tallyText(opponent, tally);
+  });
+}
+
+QList<TOpponentTally> AllTallies() {
+  QList<TOpponentTally> out;
+  const Entries entries = current().entries;
+  // The map is sorted: the statistics are one stretch of it.
+  QStringList absurd;
+  for (auto it = entries.lower_bound(kTallies); it != entries.end() && it->first.startsWith(kTallies); ++it)
+    if (auto entry = parseTally(it->first, it->second, absurd)) out.append(std::move(*entry));
+  sayAbsurd(absurd);
   return out;
 }
+
+QStringList TalliedOpponents() {
+  QStringList out;
+  for (const TOpponentTally& t : AllTallies()) out << t.opponent;
+  return out;
+}
+
 void ResetTallies() {
-  for (const QString& opponent : TalliedOpponents()) set({{tallyKey(opponent).constData(), QString()}});
+  update([](Entries& entries) {
+    auto it = entries.lower_bound(kTallies);
+    while (it != entries.end() && it->first.startsWith(kTallies)) it = entries.erase(it);
+  });
 }
 
 void SetBeforeReplace(void (*hook)(const QByteArray& tempPath)) { beforeReplace = hook; }
+int FileReads() { return fileReads; }
 
 }  // namespace Settings

@@ -17,7 +17,9 @@
 #pragma once
 
 #include <QString>
+#include <QList>
 #include <QStringList>
+#include <functional>
 
 namespace Settings {
 
@@ -63,7 +65,10 @@ void SetAlternateFirstMove(bool on);
 // Games won, drawn and lost against one opponent, kept over every run. Any
 // non-empty text names an opponent (app/statistics.h makes them); each has its own
 // entry, so two copies that record against different opponents at once keep
-// both.
+// both. A count is a whole number from 0 to MaxCount; an entry in the file
+// that is not (negative, not a number, larger) is left out, said once on
+// stderr, and replaced when a game is next counted against that opponent.
+constexpr int MaxCount = 2147483647;
 struct TTally {
   int won = 0;
   int drawn = 0;
@@ -72,13 +77,27 @@ struct TTally {
 };
 TTally Tally(const QString& opponent);
 void SetTally(const QString& opponent, const TTally& tally);
+// Reads the opponent's tally, lets `change` alter it and writes it back, all
+// under the lock that two copies writing at once take in turn: nothing
+// another copy counts in between is lost.
+void ChangeTally(const QString& opponent, const std::function<void(TTally&)>& change);
+struct TOpponentTally {
+  QString opponent;
+  TTally tally;
+};
+// Every opponent with an entry and its tally, from one reading of the file,
+// in no particular order.
+QList<TOpponentTally> AllTallies();
 // Every opponent with an entry, in no particular order.
 QStringList TalliedOpponents();
+// Forgets every opponent's tally with one write.
 void ResetTallies();
 
 // For the tests: called with the name of each new file just before it takes
 // the settings file's place, so that a test can look at it there, or end the
 // process there as a kill -9 would. Null: nothing is called.
 void SetBeforeReplace(void (*hook)(const QByteArray& tempPath));
+// For the tests: how often this process has read the settings file.
+int FileReads();
 
 }  // namespace Settings

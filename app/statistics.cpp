@@ -23,11 +23,14 @@ QString NetworkId(const QString& opponentName) { return kNetwork + opponentName;
 
 void Record(const QString& id, TGameResult result, int delta) {
   if (result == grNone) return;
-  Settings::TTally t = Settings::Tally(id);
-  int& count = result == grWon ? t.won : result == grLost ? t.lost : t.drawn;
-  count = std::max(0, count + delta);
-  Settings::SetTally(id, t);
+  Settings::ChangeTally(id, [result, delta](Settings::TTally& t) {
+    int& count = result == grWon ? t.won : result == grLost ? t.lost : t.drawn;
+    // In 64 bits: a count at the top plus one would overflow an int.
+    count = int(std::clamp<qint64>(qint64(count) + delta, 0, Settings::MaxCount));
+  });
 }
+
+void ResetAll() { Settings::ResetTallies(); }
 
 QList<TRow> Rows() {
   struct Keyed {
@@ -36,8 +39,7 @@ QList<TRow> Rows() {
     TRow row;
   };
   QList<Keyed> all;
-  for (const QString& id : Settings::TalliedOpponents()) {
-    const Settings::TTally tally = Settings::Tally(id);
+  for (const auto& [id, tally] : Settings::AllTallies()) {
     if (id.startsWith(kLevel)) {
       bool ok = false;
       const int level = id.mid(kLevel.size()).toInt(&ok);

@@ -17,7 +17,8 @@ QString TwoPlayersId();
 QString NetworkId(const QString& opponentName);
 
 // Counts a finished game (delta 1) or takes one back (delta -1, an undone
-// result); counts never drop below zero. grNone counts nothing.
+// result) with one read and one write of the settings; counts never drop
+// below zero and stop at Settings::MaxCount. grNone counts nothing.
 void Record(const QString& id, TGameResult result, int delta = 1);
 
 struct TRow {
@@ -25,7 +26,12 @@ struct TRow {
   Settings::TTally tally;
 };
 // Every opponent played: the computer's levels from weak to strong, the two
-// players at this computer, then the network opponents by name.
+// players at this computer, then the network opponents by name. One reading
+// of the settings, however many opponents there are: a dialog asks once when
+// it opens (and after a reset), never once per row.
 QList<TRow> Rows();
+
+// Forgets every opponent's counts, with one write.
+void ResetAll();
 
 }  // namespace Statistics
