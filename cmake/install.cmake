@@ -88,6 +88,14 @@ if(VK_BUILD_TESTS)
     add_test(NAME packaging.metainfo
       COMMAND ${APPSTREAMCLI} validate --no-net ${PROJECT_SOURCE_DIR}/packaging/${VK_APP_ID}.metainfo.xml)
   endif()
+  # The programs of a release build carry Debian's hardening (cmake/hardening.cmake),
+  # as lintian looks for it in the package; a Debug or sanitizer build has none.
+  find_program(READELF readelf)
+  if(READELF AND NOT VK_SANITIZE AND CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
+    add_test(NAME packaging.hardening
+      COMMAND ${PROJECT_SOURCE_DIR}/packaging/check-hardening.sh $<TARGET_FILE:vierkolom> $<TARGET_FILE:vierkolom-solve>)
+    set_tests_properties(packaging.hardening PROPERTIES TIMEOUT 60)
+  endif()
   # The package itself, as Debian would judge it (lintian, man-db, dpkg-dev);
   # a sanitizer build is no package.
   find_program(LINTIAN lintian)
