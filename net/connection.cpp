@@ -80,6 +80,15 @@ std::optional<in6_addr> ipv6Literal(const QString& text) {
 
 QString shown(const sockaddr* a) { return QString::fromStdString(ShownAddress(a)); }
 
+// The errors a connection that timed out ends with. The system names the
+// time-out itself, or what the last unanswered packet ran into on its way (an
+// address nobody answers for any more, a network that went away): for an open
+// connection each of them comes only once the probes or the unacknowledged
+// data have run out of time.
+bool peerSilent(int error) {
+  return error == WSAETIMEDOUT || error == WSAEHOSTUNREACH || error == WSAENETUNREACH;
+}
+
 int tcpProtocol() {
   const protoent* entry = ws::getprotobyname("tcp");
   // Without a protocol database the system's default for a stream socket is TCP.
@@ -124,9 +133,10 @@ void TConnection::WMSocket(ws::SOCKET socket, int event, int error) {
       handleWaiting();
       // A slot of one of them may have ended the connection already.
       if (!alive || socket != Sock) break;
-      // The keepalive probes went unanswered: the cable is out or the peer's
-      // machine is gone. Otherwise it ends as when the peer closes.
-      if (error == WSAETIMEDOUT && State == csConnected) {
+      // The keepalive probes or the sent data went unanswered: the cable is
+      // out or the peer's machine is gone. Otherwise it ends as when the peer
+      // closes.
+      if (peerSilent(error) && State == csConnected) {
         emit Lost();
         if (!alive || socket != Sock) break;
       }
@@ -264,6 +274,10 @@ void TConnection::keepAlive() {
   ws::setsockopt(Sock, IPPROTO_TCP, TCP_KEEPIDLE, &KeepIdleS, sizeof KeepIdleS);
   ws::setsockopt(Sock, IPPROTO_TCP, TCP_KEEPINTVL, &KeepIntervalS, sizeof KeepIntervalS);
   ws::setsockopt(Sock, IPPROTO_TCP, TCP_KEEPCNT, &KeepCount, sizeof KeepCount);
+  // The probes wait for an idle link; a move or a chat line the peer never
+  // acknowledges needs its own limit. With keepalive on, the system also ends
+  // an unanswered probe sequence at this limit, which the probes above reach.
+  ws::setsockopt(Sock, IPPROTO_TCP, TCP_USER_TIMEOUT, &UnacknowledgedMs, sizeof UnacknowledgedMs);
 }
 
 void TConnection::Listen(const QString& playerName) {

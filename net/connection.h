@@ -107,6 +107,10 @@ class TConnection : public QObject, public ws::TSocketSink {
   // counts as dead: keepalive probes after KeepIdleS, then KeepCount more
   // every KeepIntervalS.
   static constexpr int KeepIdleS = 30, KeepIntervalS = 10, KeepCount = 3;
+  // Keepalive sleeps while sent data waits for its acknowledgement, and the
+  // system's retransmissions would go on for a quarter of an hour: data
+  // unacknowledged this long ends the connection as the probes do.
+  static constexpr int UnacknowledgedMs = (KeepIdleS + KeepIntervalS * KeepCount) * 1000;
 
   void WMSocket(ws::SOCKET socket, int event, int error) override;
 
@@ -120,8 +124,8 @@ class TConnection : public QObject, public ws::TSocketSink {
   void Failed(const TConnectionError& error);
   // ListenAddress changed while listening (the host's name was looked up).
   void ListenAddressChanged();
-  // The peer stopped answering (the keepalive probes went unanswered); the
-  // connection closes right after, as when the peer closes it.
+  // The peer stopped answering (the keepalive probes or the sent data went
+  // unanswered); the connection closes right after, as when the peer closes it.
   void Lost();
 
  private:

@@ -37,6 +37,9 @@ struct Record {
   QPointer<QSocketNotifier> writer;
   std::string outbox;
   std::size_t outboxSent = 0;  // bytes at the front of outbox already on the wire
+  // The error a send met, which the system hands out only once: the close
+  // notification still has to say why the connection ended.
+  int sendError = 0;
 };
 
 std::map<SOCKET, Record>& sockets() {
@@ -135,6 +138,7 @@ void flushOutbox(SOCKET s, Record& r) {
     }
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) break;
     // The connection has failed; the read side will report its close.
+    if (n < 0) r.sendError = fromErrno(errno);
     r.outboxSent = r.outbox.size();
   }
   // Moving the unsent rest to the front only now and then keeps a large
@@ -191,7 +195,8 @@ void onReadable(SOCKET s) {
     return;
   }
   // End of stream or a broken connection: reported once, like Windows does.
-  int error = n == 0 ? 0 : fromErrno(errno);
+  // A send that failed first has taken the socket's error with it.
+  int error = n == 0 ? r->sendError : fromErrno(errno);
   r->closeReported = true;
   updateNotifiers(s, *r);
   deliver(s, FD_CLOSE, error);
@@ -409,6 +414,7 @@ bool SendAll(SOCKET s, const char* data, std::size_t size) {
       } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == ENOTCONN)) {
         break;  // not writable yet (or the connect is still under way): queue it
       } else {
+        r->sendError = fromErrno(errno);
         return false;
       }
     }
