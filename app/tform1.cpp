@@ -20,6 +20,7 @@
 #include "app/tform4.h"
 #include "app/tform6.h"
 #include "board/boardaccess.h"
+#include "controls/chatinput.h"
 #include "controls/floatingpanel.h"
 #include "game/remotepeer.h"
 #include "platform/msgbox.h"
@@ -204,8 +205,9 @@ void TForm1::BuildWindow() {
   Memo2->setPalette(logPalette);
   SetAlign(Memo2, alClient);
 
-  Memo1 = new QPlainTextEdit(FloatingPanel2);
+  Memo1 = new TChatInput(FloatingPanel2);
   Memo1->setObjectName(QStringLiteral("Memo1"));
+  connect(Memo1, &TChatInput::PasteCut, this, [this](int kept) { LogLine(Text(":log.pastecut").arg(kept)); });
   Memo1->setGeometry(6, 295, 158, 59);
   Memo1->setTabChangesFocus(true);
   Memo1->installEventFilter(this);
@@ -281,6 +283,9 @@ void TForm1::FormCreate() {
 
   // Also a name that a test or an old setting gives: one line, cut as the other player's is.
   PlayerName = VisibleLine(NamePrompt(this), MaxNameLength);
+  // A line sent is the player's name and the text: the input takes no more
+  // than the log shows of it, here and at the other end.
+  Memo1->SetMaxLength(MaxShownLineLength - Text(":log.chat").arg(PlayerName, QString()).size());
   OpponentName = Text(":nobody");
 
   ApplyCaptions(this, "TForm1");

@@ -17,6 +17,7 @@
 
 #include "app/scorepanel.h"
 #include "board/boardview.h"
+#include "controls/chatinput.h"
 #include "game/match.h"
 #include "game/opponent.h"
 #include "game/session.h"
@@ -90,7 +91,7 @@ class TForm1 : public QMainWindow {
   TStatusBar* StatusBar1 = nullptr;    // status and score panels
   TFloatingPanel* FloatingPanel2 = nullptr;  // the chat pane
   QPlainTextEdit* Memo2 = nullptr;     // the chat log, newest line first
-  QPlainTextEdit* Memo1 = nullptr;     // the chat input
+  TChatInput* Memo1 = nullptr;         // the chat input, at most a line the log shows
   TPanel* Panel1 = nullptr;            // the board's frame
   TBoardView* PaintBox1;               // the board
   TAnalysisRow* AnalysisRow = nullptr; // what each column is worth, under the board

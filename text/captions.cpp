@@ -76,6 +76,9 @@ const CatalogEntry kCatalog[] = {
     {"TForm1", ":log.lost", nullptr, ":: De verbinding met %1 is verbroken: geen antwoord meer"},
     {"TForm1", ":log.named", nullptr, ":: Je bent nu verbonden met %1"},
     {"TForm1", ":log.draw", nullptr, ":: Gelijkspel"},
+    // A paste into the chat input was longer than a line of the log: %1 the
+    // characters kept.
+    {"TForm1", ":log.pastecut", nullptr, ":: Het geplakte bericht is ingekort tot %1 tekens"},
 
     {"TForm1", ":won", nullptr, "Je hebt gewonnen"},
     // Two players at one window: whoever won, by name.

@@ -1,5 +1,6 @@
 // Start-up, menus, the status bar, the chat input and the board's look.
 #include <QtTest>
+#include <QClipboard>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -12,6 +13,7 @@
 #include "platform/msgbox.h"
 #include "platform/vclalign.h"
 #include "platform/vclwidgets.h"
+#include "text/visibletext.h"
 
 class TestMainWindow : public QObject {
   Q_OBJECT
@@ -293,6 +295,45 @@ class TestMainWindow : public QObject {
     QTest::keyClicks(f->Memo1, "b");
     QTest::keyClick(f->Memo1, Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(f->Memo2->toPlainText(), QStringLiteral("Speler: b\nSpeler: a\n"));
+  }
+
+  // A paste goes into the chat input only as far as the line it makes fits the
+  // log: the rest is cut before it is inserted, and the log says so.
+  void aLongPasteIsCutToALineTheLogShows_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<int>("kept");
+    const QString smile = QString::fromUcs4(U"\U0001F600");
+    QTest::newRow("fits") << "Speler" << QString(100, QLatin1Char('p')) << 100;
+    QTest::newRow("exactly the room") << "Speler" << QString(4088, QLatin1Char('p')) << 4088;
+    QTest::newRow("256 KB") << "Speler" << QString(256 * 1024, QLatin1Char('p')) << 4088;
+    QTest::newRow("a long name leaves less room") << QString(256, QLatin1Char('N')) << QString(5000, QLatin1Char('p'))
+                                                  << 4096 - 258;
+    QTest::newRow("a character of two units stays whole") << "Spelers" << smile.repeated(3000) << 4086;
+  }
+  void aLongPasteIsCutToALineTheLogShows() {
+    QFETCH(QString, name);
+    QFETCH(QString, pasted);
+    QFETCH(int, kept);
+    ModalAnswerer modal;
+    auto f = MakeForm(modal, name);
+    QGuiApplication::clipboard()->setText(pasted);
+    QCOMPARE(QGuiApplication::clipboard()->text(), pasted);
+    f->Memo1->setFocus();
+    f->Memo1->paste();
+    QCOMPARE(f->Memo1->toPlainText(), pasted.left(kept));
+    const QString notice = kept < pasted.size() ? QStringLiteral(":: Het geplakte bericht is ingekort tot %1 tekens").arg(kept)
+                                                : QString();
+    QCOMPARE(NewestLogLine(*f), notice);
+    // Full: a typed character does not go in either.
+    if (f->Memo1->toPlainText().size() == f->Memo1->MaxLength()) {
+      QTest::keyClicks(f->Memo1, "x");
+      QCOMPARE(f->Memo1->toPlainText(), pasted.left(kept));
+    }
+    QTest::keyClick(f->Memo1, Qt::Key_Return);
+    const QString line = name + QStringLiteral(": ") + pasted.left(kept);
+    QVERIFY(line.size() <= MaxShownLineLength);
+    QCOMPARE(NewestLogLine(*f), line);
   }
 
   void chatWhileNotConnectedSendsNothing() {
