@@ -5,4 +5,6 @@
 #include "platform/winsock.h"
 
 // Sends one packet; nothing is reported, and on "no socket" nothing is sent.
+// A text too long for a receiver of ours (PacketStream::MaxPacketBytes) is cut
+// to fit.
 void SendPacket(ws::SOCKET sock, TDataPacket packet);

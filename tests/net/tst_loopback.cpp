@@ -11,6 +11,7 @@
 
 #include "app/connectiontext.h"
 #include "net/connection.h"
+#include "net/packetstream.h"
 #include "platform/wsaerrors.h"
 #include "peer.h"
 
@@ -284,6 +285,35 @@ class TestLoopback : public QObject {
     resolver.release(at("spelhost.example", "192.0.2.7"));
     QVERIFY(SpinUntil([&] { return changes == 1; }));
     QCOMPARE(ListenStatusText(listener.ListenAddress), QStringLiteral("Status: Zoeken naar een connectie: spelhost.example (192.0.2.7) op port 0"));
+  }
+
+  // A chat line longer than a receiver of ours takes arrives cut to fit, and
+  // the move sent right after it arrives too; one that fits arrives as sent.
+  void anOverLongChatLineArrivesCutWithTheMoveAfterIt_data() {
+    QTest::addColumn<std::size_t>("length");
+    QTest::addColumn<std::size_t>("arrives");
+    // The longest text a packet of ours can carry.
+    const std::size_t room = PacketStream::MaxPacketBytes - EncodePacket(MakePacket(pkChat, 0, std::string(256, 'x'))).size() + 256;
+    QTest::newRow("the longest that fits") << room << room;
+    QTest::newRow("one byte more") << room + 1 << room;
+    QTest::newRow("2 MiB") << std::size_t(2u << 20) << room;
+  }
+  void anOverLongChatLineArrivesCutWithTheMoveAfterIt() {
+    QFETCH(std::size_t, length);
+    QFETCH(std::size_t, arrives);
+    Loopback l;
+    QVERIFY(l.open());
+    std::string text(length, 'a');
+    for (std::size_t i = 0; i < length; i += 997) text[i] = char('b' + i % 20);
+    l.caller.Send(MakePacket(pkChat, 0, text));
+    l.caller.Send(MakePacket(pkMove, 5));
+    QVERIFY(SpinUntil([&] { return l.heard.packets.size() >= 2; }, 30000));
+    QCOMPARE(l.heard.packets.size(), std::size_t(2));
+    QCOMPARE(l.heard.packets[0].Kind, pkChat);
+    QCOMPARE(l.heard.packets[0].Text.size(), arrives);
+    QVERIFY(l.heard.packets[0].Text == text.substr(0, arrives));
+    QCOMPARE(l.heard.packets[1].Kind, pkMove);
+    QCOMPARE(l.heard.packets[1].Column, 5);
   }
 
   // Both ends probe a silent peer: about a minute from the last byte to the end.
