@@ -435,6 +435,13 @@ void TForm1::LogLine(const QString& line) {
 
 void TForm1::Memo1KeyDown(int key) {
   if (key != 13) return;
+  // A peer that does not read would have every line piled up here: the line
+  // waits in the input instead, where the player can send it once the peer
+  // reads again. Moves are tiny and always go.
+  if (ConnState == csConnected && connection_->Backlogged()) {
+    LogLine(Text(":log.notreading").arg(OpponentName));
+    return;
+  }
   const QString text = Memo1->toPlainText();
   Memo1->clear();
   const QString line = Text(":log.chat").arg(PlayerName, text);

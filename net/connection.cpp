@@ -420,6 +420,8 @@ void TConnection::Close() {
 
 void TConnection::Send(const TDataPacket& packet) { SendPacket(Sock, packet); }
 
+bool TConnection::Backlogged() const { return ws::PendingOutput(Sock) > MaxWaitingOutput; }
+
 void TConnection::receive() {
   const std::shared_ptr<Inbox> inbox = inbox_;
   if (inbox->waiting.size() < MaxWaitingPackets) {

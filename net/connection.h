@@ -87,6 +87,10 @@ class TConnection : public QObject, public ws::TSocketSink {
   void Close();
   // One packet to the peer; nothing on no connection, never blocks.
   void Send(const TDataPacket& packet);
+  // More than MaxWaitingOutput bytes wait for a peer that does not read: what
+  // can wait (a chat line) should, rather than pile up here.
+  bool Backlogged() const;
+  static constexpr std::size_t MaxWaitingOutput = 256 * 1024;
 
   // What a host name stands for: its canonical name and its addresses, in the
   // resolver's order; no addresses when the name stands for none.

@@ -144,7 +144,8 @@ void flushOutbox(SOCKET s, Record& r) {
   // Moving the unsent rest to the front only now and then keeps a large
   // backlog linear.
   if (r.outboxSent == r.outbox.size()) {
-    r.outbox.clear();
+    // A backlog of megabytes would otherwise keep its memory for good.
+    std::string().swap(r.outbox);
     r.outboxSent = 0;
   } else if (r.outboxSent > r.outbox.size() / 2) {
     r.outbox.erase(0, r.outboxSent);
@@ -429,6 +430,14 @@ bool SendAll(SOCKET s, const char* data, std::size_t size) {
 std::size_t PendingOutput(SOCKET s) {
   Record* r = find(s);
   return r ? r->outbox.size() - r->outboxSent : 0;
+}
+
+std::size_t HeldOutput(SOCKET s) {
+  Record* r = find(s);
+  if (!r) return 0;
+  // An empty string's own room (the short string kept inside it) is no memory held.
+  const std::size_t inside = std::string().capacity();
+  return r->outbox.capacity() > inside ? r->outbox.capacity() : 0;
 }
 
 std::size_t OpenSocketCount() { return sockets().size(); }

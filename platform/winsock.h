@@ -79,6 +79,8 @@ uint16_t htons(uint16_t v);
 // connection has failed.
 bool SendAll(SOCKET s, const char* data, std::size_t size);
 std::size_t PendingOutput(SOCKET s);
+// The memory the waiting output holds: none once it has all been sent.
+std::size_t HeldOutput(SOCKET s);
 
 
 // Number of sockets the program holds open.

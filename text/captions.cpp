@@ -79,6 +79,8 @@ const CatalogEntry kCatalog[] = {
     // A paste into the chat input was longer than a line of the log: %1 the
     // characters kept.
     {"TForm1", ":log.pastecut", nullptr, ":: Het geplakte bericht is ingekort tot %1 tekens"},
+    // The peer takes nothing in and much already waits for it: %1 its name.
+    {"TForm1", ":log.notreading", nullptr, ":: %1 leest niet mee: je bericht is niet verstuurd en staat nog in het invoerveld"},
 
     {"TForm1", ":won", nullptr, "Je hebt gewonnen"},
     // Two players at one window: whoever won, by name.

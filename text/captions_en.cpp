@@ -55,6 +55,7 @@ const CatalogEntry kEnglish[] = {
     {"TForm1", ":log.named", nullptr, ":: You are now connected to %1"},
     {"TForm1", ":log.draw", nullptr, ":: Draw"},
     {"TForm1", ":log.pastecut", nullptr, ":: The pasted message was cut to %1 characters"},
+    {"TForm1", ":log.notreading", nullptr, ":: %1 is not reading: your message was not sent and is still in the input"},
 
     {"TForm1", ":won", nullptr, "You have won"},
     {"TForm1", ":won.named", nullptr, "%1 has won"},

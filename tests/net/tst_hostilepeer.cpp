@@ -275,6 +275,55 @@ class TestHostilePeer : public QObject {
     QCOMPARE(s.form->ConnState, csConnected);
   }
 
+  // Beyond a limit of waiting output a chat line is held back: the log says
+  // the peer is not reading and the line stays in the input. A move still
+  // goes. Once the peer reads, everything arrives in order, the memory of the
+  // backlog is given back and the line can be sent.
+  void aLineForAPeerThatDoesNotReadWaitsInTheInput() {
+    Session s(4096);
+    QVERIFY(s.open());
+    TForm1& f = *s.form;
+    const QString big = QStringLiteral("Speler: ") + QString(16 * 1024, QLatin1Char('b'));
+    int piled = 0;
+    while (ws::PendingOutput(f.Sock) <= TConnection::MaxWaitingOutput && piled < 4096) {
+      f.SendChat(big);
+      ++piled;
+    }
+    QVERIFY(ws::PendingOutput(f.Sock) > TConnection::MaxWaitingOutput);
+    const std::size_t waiting = ws::PendingOutput(f.Sock);
+
+    const QString typed = QStringLiteral("ben je er nog?");
+    f.Memo1->setPlainText(typed);
+    QTest::keyClick(f.Memo1, Qt::Key_Return);
+    QCOMPARE(f.Memo1->toPlainText(), typed);
+    QCOMPARE(s.newestLogLine(),
+             QStringLiteral(":: %1 leest niet mee: je bericht is niet verstuurd en staat nog in het invoerveld")
+                 .arg(f.OpponentName));
+    QCOMPARE(ws::PendingOutput(f.Sock), waiting);
+    // The peer's move is answered at once, backlog or not.
+    QVERIFY(s.peer.send(EncodePacket(MakePacket(pkNewGame)) + EncodePacket(MakePacket(pkMove, 4))));
+    QVERIFY(SpinUntil([&] { return f.GameState == gsOwnTurn; }));
+    f.PlacePiece(3, 1);
+    QCOMPARE(f.GameState, gsOpponentTurn);
+    QVERIFY(ws::PendingOutput(f.Sock) > waiting);
+
+    std::vector<TDataPacket> got;
+    QVERIFY(s.peer.receive(got, std::size_t(1 + piled + 1), 60000));
+    QCOMPARE(got.size(), std::size_t(1 + piled + 1));
+    QCOMPARE(got.back().Kind, pkMove);
+    QCOMPARE(got.back().Column, 3);
+    QVERIFY(SpinUntil([&] { return ws::PendingOutput(f.Sock) == 0; }));
+    QCOMPARE(ws::HeldOutput(f.Sock), std::size_t(0));
+
+    QTest::keyClick(f.Memo1, Qt::Key_Return);
+    QCOMPARE(f.Memo1->toPlainText(), QString());
+    QCOMPARE(s.newestLogLine(), QStringLiteral("Speler: ") + typed);
+    got.clear();
+    QVERIFY(s.peer.receive(got, 1));
+    QCOMPARE(got[0].Kind, pkChat);
+    QCOMPARE(got[0].Text, std::string("Speler: ben je er nog?"));
+  }
+
   // Descriptor 0 is standard input, never a socket of the program's: with no
   // connection nothing reads it, writes it, changes its flags or closes it.
   void standardInputIsNeverTakenForTheSocket_data() {
