@@ -425,8 +425,14 @@ void TForm1::LogLine(const QString& line) {
   cursor.movePosition(QTextCursor::Start);
   cursor.insertText(VisibleLine(line) + QLatin1Char('\n'));
   // The log keeps the newest lines; the oldest are at the bottom. The last
-  // block is the empty one after the last line break.
-  while (log->blockCount() > MaxLogLines + 1) {
+  // block is the empty one after the last line break. A count of lines alone
+  // would let a flood of long lines hold most of a gigabyte: their text is
+  // bounded too, and whole lines go, never a part of one.
+  const auto over = [log] {
+    return log->blockCount() > MaxLogLines + 1 ||
+           (log->blockCount() > 2 && qint64(log->characterCount()) * qint64(sizeof(QChar)) > MaxLogBytes);
+  };
+  while (over()) {
     QTextCursor oldest(log->findBlockByNumber(log->blockCount() - 2));
     oldest.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
     oldest.removeSelectedText();

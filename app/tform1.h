@@ -134,8 +134,10 @@ class TForm1 : public QMainWindow {
   static constexpr int MinimumClientHeight = 280;
   // The score panel's width as designed, which it never goes below.
   static constexpr int DesignedScoreWidth = 100;
-  // The chat log keeps this many of the newest lines.
+  // The chat log keeps this many of the newest lines, and of them no more
+  // than this many bytes of text (two a character).
   static constexpr int MaxLogLines = 5000;
+  static constexpr qint64 MaxLogBytes = 2 << 20;
   // The catalog's text for one of the main window's keys.
   static QString Text(const char* key);
   // What a hint in position p leads to, in words: "winst in 7 zetten", "gelijkspel", ...

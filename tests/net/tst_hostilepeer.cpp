@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QtTest>
 #include <cstring>
 #include <functional>
@@ -521,6 +522,30 @@ class TestHostilePeer : public QObject {
     QCOMPARE(log.size(), TForm1::MaxLogLines);
     QCOMPARE(log.last(), QStringLiteral("regel %1").arg(lines - TForm1::MaxLogLines + 1));
     checkStillUsable(s, "Lang");
+  }
+
+  // A flood of long lines: the log keeps the newest of them within its budget
+  // of text, each whole and in order, the newest on top.
+  void aFloodOfLongLinesKeepsTheNewestWithinTheBudget() {
+    Session s;
+    QVERIFY(s.open());
+    constexpr int lines = 1500;
+    const auto line = [](int i) { return "regel " + std::to_string(i) + ' ' + std::string(4000, char('a' + i % 26)); };
+    std::string many;
+    for (int i = 1; i <= lines; ++i) many += EncodePacket(TextPacket(pkChat, line(i)));
+    QVERIFY(s.peer.send(many));
+    QVERIFY(s.drained());
+    // Each long line is laid out as it comes, in a narrow pane: it takes a while.
+    QVERIFY(SpinUntil([&] { return s.newestLogLine() == QString::fromStdString(line(lines)); }, 120000));
+    QTextDocument* log = s.form->Memo2->document();
+    QVERIFY(qint64(log->characterCount()) * 2 <= TForm1::MaxLogBytes);
+    const QStringList kept = s.form->Memo2->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY(kept.size() > 1 && kept.size() < lines);
+    for (int k = 0; k < kept.size(); ++k)
+      QVERIFY2(kept[k] == QString::fromStdString(line(lines - k)), qPrintable(QStringLiteral("line %1").arg(k)));
+    // What the budget leaves out is less than one more line.
+    QVERIFY(qint64(log->characterCount() + line(lines - kept.size()).size() + 1) * 2 > TForm1::MaxLogBytes);
+    checkStillUsable(s, "Vloed");
   }
 
   // Everything a peer sends before it leaves is shown, however much is still
