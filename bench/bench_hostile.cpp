@@ -10,6 +10,8 @@
 #include <time.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QTextBlock>
@@ -29,6 +31,7 @@
 #include <vector>
 
 #include "benchmain.h"
+#include "loopprobe.h"
 #include "../tests/support/pair.h"
 #include "app/tform5.h"
 
@@ -535,6 +538,63 @@ void BM_MarkersAndControls(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MarkersAndControls)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A 256 KB line pasted into the chat input: the window's longest stall from
+// the paste until the window has been idle for half a second.
+void BM_LongPaste(benchmark::State& state) {
+  for (auto _ : state) {
+    Session s;
+    if (!s.open()) return state.SkipWithError("the peer did not connect");
+    s.dropAnswerer();
+    QGuiApplication::clipboard()->setText(QString(256 * 1024, QLatin1Char('p')));
+    s.form->Memo1->setFocus();
+    bool pasted = false;
+    QElapsedTimer clock;
+    QTimer::singleShot(50, s.form.get(), [&] {
+      s.form->Memo1->paste();
+      pasted = true;
+      clock.start();
+    });
+    const LoopProbe probe = ProbeLoop([&] { return pasted && clock.elapsed() > 500; }, 60000);
+    state.SetIterationTime(double(probe.longestGapUs) / 1e6);
+    state.counters["longest_stall_ms"] = double(probe.longestGapUs) / 1000;
+    state.counters["input_chars"] = s.form->Memo1->toPlainText().size();
+  }
+}
+BENCHMARK(BM_LongPaste)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// 20 MB of chat: 5,000 lines of 4,096 bytes, as fast as the window takes
+// them. The window's longest stall until the last is in the log, and the
+// memory it holds afterwards.
+void BM_LongLineFlood(benchmark::State& state) {
+  for (auto _ : state) {
+    Session s;
+    if (!s.open()) return state.SkipWithError("the peer did not connect");
+    s.dropAnswerer();
+    const long before = statusKiB("VmRSS:");
+    const std::string last = "Vloed: laatste";
+    s.peer.flood([&last](ThreadPeer& p) {
+      for (int i = 0; i < 5000; i += 100) {
+        std::string lines;
+        for (int k = i; k < i + 100; ++k) lines += EncodePacket(TextPacket(pkChat, std::string(4096, char('a' + k % 26))));
+        if (!p.put(lines)) return;
+      }
+      p.put(EncodePacket(TextPacket(pkChat, last)));
+    });
+    QElapsedTimer clock;
+    clock.start();
+    const LoopProbe probe = ProbeLoop([&] { return NewestLogLine(*s.form) == QString::fromStdString(last); }, 600000);
+    state.SetIterationTime(double(clock.elapsed()) / 1000);
+    runUntil([] { return false; }, 200);
+    state.counters["longest_stall_ms"] = double(probe.longestGapUs) / 1000;
+    state.counters["rss_before_mib"] = double(before) / 1024;
+    state.counters["rss_after_mib"] = double(statusKiB("VmRSS:")) / 1024;
+    state.counters["log_lines"] = s.form->Memo2->document()->blockCount() - 1;
+    state.counters["log_chars"] = s.form->Memo2->document()->characterCount();
+    state.counters["all_in"] = NewestLogLine(*s.form) == QString::fromStdString(last);
+  }
+}
+BENCHMARK(BM_LongLineFlood)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
