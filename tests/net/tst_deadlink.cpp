@@ -9,12 +9,15 @@
 // one to make the connection's (a socket stays in the namespace it was made
 // in). Without root, or without `ip`, the test is skipped.
 #include <arpa/inet.h>
+#include <errno.h>
 #include <fcntl.h>
 #include <ifaddrs.h>
 #include <sched.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
@@ -82,6 +85,13 @@ class TestDeadLink : public QObject {
     if (QStandardPaths::findExecutable(QStringLiteral("ip")).isEmpty()) QSKIP("no ip (iproute2)");
     net_ = unusedNet();
     if (net_.isEmpty()) QSKIP("no unused address range in 10.213.0.0/16");
+    // A run that was killed or crashed never took its namespaces down: those
+    // of a process that is gone go now.
+    for (const QString& name : QDir(QStringLiteral("/run/netns")).entryList({QStringLiteral("vkdl*")}, QDir::Files)) {
+      bool number = false;
+      const int pid = name.mid(4, name.size() - 5).toInt(&number);
+      if (number && pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH) ip({"netns", "del", name});
+    }
     home_ = ::open("/proc/thread-self/ns/net", O_RDONLY | O_CLOEXEC);
     QVERIFY(home_ >= 0);
     if (!ip({"netns", "add", nsConnection_})) QSKIP("cannot make a network namespace here");
