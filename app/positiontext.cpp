@@ -2,17 +2,19 @@
 
 #include "engine/position.h"
 #include "text/captions.h"
+#include "text/visibletext.h"
 
 namespace {
 QString Text(const char* key) { return Caption("TForm1", key); }
 }  // namespace
 
 std::optional<std::string> MovesFromText(const QString& text, QString* why) {
-  const QString trimmed = text.trimmed();
   const auto fail = [why](const QString& reason) -> std::optional<std::string> {
     if (why) *why = reason;
     return std::nullopt;
   };
+  if (text.size() > MaxPositionTextLength) return fail(Text(":paste.toolong").arg(text.size()));
+  const QString trimmed = text.trimmed();
   if (trimmed.isEmpty()) return fail(Text(":paste.empty"));
   // Not toLatin1: a character outside it must stay a wrong character, not become '?'.
   const std::string moves = trimmed.toStdString();
@@ -25,7 +27,9 @@ std::optional<std::string> MovesFromText(const QString& text, QString* why) {
     // Every move before the wrong one is a digit, one byte, so the wrong one
     // is the same in characters as in bytes: show it whole, not one byte of it.
     const std::u32string characters = trimmed.toStdU32String();
-    const QString ch = QString::fromStdU32String(characters.substr(error.move - 1, 1));
+    // Shown as a visible mark when it is a control or a direction override,
+    // which would otherwise turn the message around.
+    const QString ch = VisibleLine(QString::fromStdU32String(characters.substr(error.move - 1, 1)));
     return fail(Text(key).arg(QString::number(error.move), ch));
   }
   if (p->IsOver()) return fail(Text(":paste.over"));

@@ -12,3 +12,7 @@
 // the language in use, naming the move as vierkolom-solve does. Blanks around
 // the digits (a copied line's newline) do not count.
 std::optional<std::string> MovesFromText(const QString& text, QString* why);
+
+// A pasted text longer than this is refused before it is looked at: a game
+// has at most 42 moves, and a clipboard may hold megabytes.
+constexpr int MaxPositionTextLength = 1024;

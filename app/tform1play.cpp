@@ -272,6 +272,10 @@ void TForm1::StopListening1Click() { connection_->Close(); }
 void TForm1::ConnectionChanged(TConnState before) {
   switch (ConnState) {
     case csConnected:
+      // A new peer is nobody until it says its name: a peer that never does
+      // is not taken for the one before (whose name the review of the last
+      // game still shows until now).
+      OpponentName = Text(":nobody");
       // The other copy learns who plays here before anything else.
       session_->SendName();
       UpdateStatus();

@@ -161,9 +161,8 @@ const Case Cases[] = {
        ::chmod((f + "/vierkolom.conf").c_str(), 0);
        // Run as nobody when measured as root, who reads anything.
        if (::geteuid() == 0) {
-         ::chown(fs::path(f).parent_path().c_str(), 65534, 65534);
-         ::chown(f.c_str(), 65534, 65534);
-         ::chown((f + "/vierkolom.conf").c_str(), 65534, 65534);
+         for (const std::string& path : {fs::path(f).parent_path().string(), f, f + "/vierkolom.conf"})
+           if (::chown(path.c_str(), 65534, 65534) != 0) std::perror(path.c_str());
        }
      }},
     {"100 MB (valid lines, then junk)", false,

@@ -53,6 +53,8 @@ class TComputerOpponent : public QObject, public TOpponent {
 
  private:
   void think();
+  // The solver, made on first use; only from the search's worker.
+  vk::engine::Solver& solver();
 
   TOpponentEvents& events_;
   const int level_;

@@ -120,6 +120,7 @@ const CatalogEntry kCatalog[] = {
      "Dit is geen stelling: %1.\n\nEen stelling is de reeks kolommen (1 tot en met 7) waarin vanaf het lege bord "
      "is gespeeld, bijvoorbeeld 4453."},
     {"TForm1", ":paste.empty", nullptr, "het klembord bevat geen tekst"},
+    {"TForm1", ":paste.toolong", nullptr, "de tekst is te lang voor een stelling (%1 tekens; een partij heeft hoogstens 42 zetten)"},
     // %1 the number of the move, %2 the character.
     {"TForm1", ":paste.notacolumn", nullptr, "zet %1 ('%2') is geen kolom 1-7"},
     {"TForm1", ":paste.gamewon", nullptr, "zet %1 ('%2') komt na de winst: het spel was al uit"},

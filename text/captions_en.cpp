@@ -86,6 +86,7 @@ const CatalogEntry kEnglish[] = {
      "This is no position: %1.\n\nA position is the row of columns (1 to 7) played from the empty board, "
      "for example 4453."},
     {"TForm1", ":paste.empty", nullptr, "the clipboard holds no text"},
+    {"TForm1", ":paste.toolong", nullptr, "the text is too long for a position (%1 characters; a game has at most 42 moves)"},
     {"TForm1", ":paste.notacolumn", nullptr, "move %1 ('%2') is not a column 1-7"},
     {"TForm1", ":paste.gamewon", nullptr, "move %1 ('%2') comes after the win: the game was already over"},
     {"TForm1", ":paste.columnfull", nullptr, "move %1 ('%2'): column %2 is full"},

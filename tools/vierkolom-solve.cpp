@@ -20,6 +20,8 @@
 #include <string>
 #include <thread>
 
+#include <unistd.h>
+
 #include "engine/analysis.h"
 #include "engine/levels.h"
 #include "engine/position.h"
@@ -56,6 +58,14 @@ void Usage(std::ostream& out, bool full) {
 int OutputLost(int error) {
   std::cerr << "vierkolom-solve: cannot write the output: " << std::strerror(error) << "\n";
   return 1;
+}
+
+// The machine's memory in MiB; a table larger than it would only page, or be
+// killed, after a long wait. 0 when the system does not say.
+long long MachineMiB() {
+  const long pages = ::sysconf(_SC_PHYS_PAGES), pageSize = ::sysconf(_SC_PAGESIZE);
+  if (pages <= 0 || pageSize <= 0) return 0;
+  return static_cast<long long>(pages) / ((1 << 20) / pageSize);
 }
 
 bool ParseNumber(const char* text, long long& out) {
@@ -99,7 +109,14 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
     }
     long long v = 0;
     const bool number = i + 1 < argc && ParseNumber(argv[++i], v);
-    if (number && arg == "--table-mb" && v >= 2 && v <= 65536) {
+    const long long machine = MachineMiB();
+    if (number && arg == "--table-mb" && v >= 2 && (v > 65536 || (machine > 0 && v > machine))) {
+      std::cerr << "vierkolom-solve: --table-mb " << v << " is too large: ";
+      if (machine > 0 && v > machine) std::cerr << "this machine has " << machine << " MiB of memory\n";
+      else std::cerr << "the table takes at most 65536 MiB\n";
+      return std::nullopt;
+    }
+    if (number && arg == "--table-mb" && v >= 2) {
       o.tableBytes = static_cast<size_t>(v) << 20;
     } else if (number && arg == "--move" && v >= kMinLevel && v <= kMaxLevel) {
       o.level = static_cast<int>(v);

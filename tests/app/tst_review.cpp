@@ -128,6 +128,15 @@ class TestReview : public QObject {
     QTest::newRow("a full column") << "1111111" << "" << "zet 7 ('1'): kolom 1 is vol";
     QTest::newRow("after the win") << "12121213" << "" << "zet 8 ('3') komt na de winst: het spel was al uit";
     QTest::newRow("a finished game") << "1212121" << "" << "het spel is al uit: er is geen zet meer te spelen";
+    // A direction override would turn the message around: it shows as a mark.
+    QTest::newRow("a direction override") << QString::fromUtf8("44\u202E5") << ""
+                                          << QString::fromUtf8("zet 3 ('\uFFFD') is geen kolom 1-7");
+    // A clipboard of megabytes is refused by its size, before it is read.
+    QTest::newRow("blanks up to the limit") << QString(1020, ' ') + "4453" << "4453" << "";
+    QTest::newRow("beyond the limit") << QString(1021, ' ') + "4453" << ""
+                                      << "de tekst is te lang voor een stelling (1025 tekens; een partij heeft hoogstens 42 zetten)";
+    QTest::newRow("megabytes") << QString(50 << 20, '4') << ""
+                               << "de tekst is te lang voor een stelling (52428800 tekens; een partij heeft hoogstens 42 zetten)";
   }
   void pastedText() {
     QFETCH(QString, text);

@@ -275,9 +275,35 @@ class TestSolveTool : public QObject {
     QVERIFY2(err.contains("vierkolom-solve: cannot write the output: " + reason), qPrintable(err));
   }
 
+  // A table larger than the machine is refused at once by its size, with what
+  // was wrong, before any memory is asked for (it would page for minutes).
+  void tableLargerThanTheMachine_data() {
+    QTest::addColumn<QString>("mib");
+    QTest::addColumn<QString>("said");
+    const long long machine = static_cast<long long>(::sysconf(_SC_PHYS_PAGES)) * ::sysconf(_SC_PAGESIZE) >> 20;
+    const bool within = machine < 65536;
+    if (within)
+      QTest::newRow("twice the machine") << QString::number(machine * 2)
+                                         << QStringLiteral("this machine has %1 MiB of memory").arg(machine);
+    QTest::newRow("a hundred million") << "100000000"
+                                       << (within ? QStringLiteral("this machine has %1 MiB of memory").arg(machine)
+                                                  : QStringLiteral("the table takes at most 65536 MiB"));
+  }
+  void tableLargerThanTheMachine() {
+    QFETCH(QString, mib);
+    QFETCH(QString, said);
+    const Run r = RunTool({"--table-mb", mib}, {"4"});
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY(r.out.isEmpty());
+    QVERIFY2(r.err.contains("--table-mb " + mib + " is too large: " + said), qPrintable(r.err));
+  }
+
   // A table larger than the memory the tool may have is refused with a
   // message, not ended by an uncaught exception.
   void tableTooLargeForMemory() {
+#if defined(__SANITIZE_THREAD__)
+    QSKIP("ThreadSanitizer's shadow memory needs far more address space than any limit would leave");
+#endif
     ChildSetup limit;
     QStringList args{"--table-mb", "1024"};
 #if defined(__SANITIZE_ADDRESS__)

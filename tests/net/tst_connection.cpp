@@ -197,6 +197,28 @@ class TestConnection : public QObject {
     QTRY_COMPARE(p.listener->ConnState, csNotConnected);
   }
 
+  // A peer that never gives its name is not taken for the one before it:
+  // its games must not count against that one's name.
+  void aNamelessPeerIsNotTheOneBefore() {
+    ModalAnswerer modal;
+    auto f = MakeForm(modal);
+    {
+      ListenVia(*f, modal, QStringLiteral("0"));
+      RawPeer bob;
+      QVERIFY(bob.connectTo(LocalPort(f->Sock)));
+      QTRY_COMPARE(f->ConnState, csConnected);
+      QVERIFY(bob.send(EncodePacket(TextPacket(pkName, "Bob"))));
+      QTRY_COMPARE(f->OpponentName, QStringLiteral("Bob"));
+      bob.send(EncodePacket(MakePacket(pkQuit)));
+    }
+    QTRY_COMPARE(f->ConnState, csNotConnected);
+    ListenVia(*f, modal, QStringLiteral("0"));
+    RawPeer nameless;
+    QVERIFY(nameless.connectTo(LocalPort(f->Sock)));
+    QTRY_COMPARE(f->ConnState, csConnected);
+    QCOMPARE(f->OpponentName, QStringLiteral("geen"));
+  }
+
   void secondPeerIsRefused() {
     Pair p;
     QVERIFY(p.Connect());
