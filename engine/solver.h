@@ -27,7 +27,10 @@
 // processor runs and for the 2013 generation on (three-operand shifts, which
 // the line patterns are made of), and the program takes the one its
 // processor runs at start-up (an indirect function, which glibc resolves).
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && defined(__GLIBC__)
+// Not under a sanitizer: its runtime is not ready when glibc resolves the
+// choice, and the ThreadSanitizer build crashes at load.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && defined(__GLIBC__) && \
+    !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 #define VK_SEARCH_CLONES __attribute__((target_clones("default", "arch=x86-64-v3")))
 #else
 #define VK_SEARCH_CLONES

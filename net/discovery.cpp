@@ -583,6 +583,7 @@ struct TDiscovery::Impl {
     thread->setObjectName(QStringLiteral("discovery"));
     worker = new Worker(std::move(sink));
     worker->moveToThread(thread);
+    toWorker = std::make_shared<TReturnAddress>(worker);
     thread->start();
     post([w = worker] { w->init(); });
   }
@@ -596,13 +597,17 @@ struct TDiscovery::Impl {
       delete w;
       QThread::currentThread()->quit();
     });
+    toWorker->Close();  // nothing more for a worker that is going
     if (thread->wait(QDeadlineTimer(500))) delete thread;
     else abandoned = thread;  // left to the process's end, blocked in the daemon's call
   }
 
+  // The worker's own address: the window's thread posts to it.
+  std::shared_ptr<TReturnAddress> toWorker;
+
   template <typename F>
   void post(F f) {
-    QMetaObject::invokeMethod(worker, std::move(f), Qt::QueuedConnection);
+    toWorker->Post(std::move(f));
   }
 };
 

@@ -2,12 +2,30 @@
 
 #include <QMetaObject>
 
+namespace {
+// Every post is made under this lock and taken once on arrival, before
+// anything of the post is read: what the sending thread wrote before it is
+// then ordered before what runs here in a way the thread sanitizer sees.
+// Qt's own queue orders it too, but through a lock the sanitizer cannot see
+// into. One lock for all: the arriving side must find it without reading the
+// post.
+std::mutex handoff;
+}  // namespace
+
 void TReturnAddress::Post(std::function<void()> f) {
   const std::lock_guard<std::mutex> hold(lock_);
   // Under the lock: the owner cannot close the address, and so cannot go,
   // while the post is on its way into its queue. Qt drops what is queued for
   // an object that is destroyed before it runs.
-  if (owner_) QMetaObject::invokeMethod(owner_, std::move(f), Qt::QueuedConnection);
+  if (!owner_) return;
+  const std::lock_guard<std::mutex> sending(handoff);
+  QMetaObject::invokeMethod(
+      owner_,
+      [f = std::move(f)] {
+        { const std::lock_guard<std::mutex> arrived(handoff); }
+        f();
+      },
+      Qt::QueuedConnection);
 }
 
 void TReturnAddress::Close() {
