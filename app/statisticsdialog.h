@@ -6,7 +6,8 @@
 
 class QLabel;
 class QPushButton;
-class QTableWidget;
+class QTableView;
+class TStatisticsModel;
 
 class TStatisticsDialog : public QDialog {
   Q_OBJECT
@@ -14,7 +15,9 @@ class TStatisticsDialog : public QDialog {
  public:
   explicit TStatisticsDialog(QWidget* owner = nullptr);
 
-  QTableWidget* Table1 = nullptr;  // opponent, won, drawn, lost
+  // Opponent, won, drawn, lost: a view of the rows read at opening, so that
+  // thousands of opponents cost the window no more than the rows it shows.
+  QTableView* Table1 = nullptr;
   QLabel* Label1 = nullptr;        // shown instead while no game was counted
   QPushButton* Button1 = nullptr;  // reset, after asking
   QPushButton* Button2 = nullptr;  // close
@@ -23,4 +26,7 @@ class TStatisticsDialog : public QDialog {
   void Refresh();
   // The reset button: asks, then forgets every count.
   void Button1Click();
+
+ private:
+  TStatisticsModel* model_ = nullptr;
 };

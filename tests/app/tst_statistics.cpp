@@ -9,13 +9,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "app/statistics.h"
 #include "app/statisticsdialog.h"
 #include "text/captions.h"
 #include "forms.h"
 #include "secondrun.h"
+#include "statisticsfile.h"
 
 using Settings::TTally;
 Q_DECLARE_METATYPE(TTally)
@@ -25,9 +26,10 @@ namespace {
 // The dialog's table as text, one "name won drawn lost" per row.
 QStringList tableText(const TStatisticsDialog& d) {
   QStringList rows;
-  for (int r = 0; r < d.Table1->rowCount(); ++r) {
+  const QAbstractItemModel* m = d.Table1->model();
+  for (int r = 0; r < m->rowCount(); ++r) {
     QStringList cells;
-    for (int c = 0; c < d.Table1->columnCount(); ++c) cells << d.Table1->item(r, c)->text();
+    for (int c = 0; c < m->columnCount(); ++c) cells << m->index(r, c).data().toString();
     rows << cells.join(' ');
   }
   return rows;
@@ -35,16 +37,8 @@ QStringList tableText(const TStatisticsDialog& d) {
 
 // The settings file with these lines under [statistics], as an older run or
 // an editor left it: "key=value", the key of a name as the program makes it.
-void writeStatistics(const QStringList& lines) {
-  const QString file = Settings::FileName();
-  QVERIFY(QDir().mkpath(QFileInfo(file).path()));
-  QFile f(file);
-  QVERIFY(f.open(QIODevice::WriteOnly));
-  QVERIFY(f.write("[statistics]\n" + lines.join('\n').toUtf8() + '\n') > 0);
-}
-QString keyOf(const QString& id) {
-  return 'o' + QString::fromLatin1(QCryptographicHash::hash(id.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
-}
+void writeStatistics(const QStringList& lines) { QVERIFY(WriteStatisticsLines(lines)); }
+QString keyOf(const QString& id) { return StatisticsKeyOf(id); }
 
 // What is said on stderr while it lives.
 class StderrCapture {
@@ -160,12 +154,7 @@ class TestStatistics : public QObject {
     QFETCH(int, written);
     QFETCH(int, rowsAfter);
     ForgetSettings();
-    QStringList lines;
-    for (int i = 0; i < 4000; ++i) {
-      const QString id = Statistics::NetworkId(QStringLiteral("speler %1").arg(i, 4, 10, QLatin1Char('0')));
-      lines << keyOf(id) + QStringLiteral("=%1 0 2 ").arg(i) + id;
-    }
-    writeStatistics(lines);
+    writeStatistics(ManyOpponents(4000));
     writes = 0;
     Settings::SetBeforeReplace([](const QByteArray&) { ++writes; });
     auto unhook = qScopeGuard([] { Settings::SetBeforeReplace(nullptr); });
@@ -247,8 +236,8 @@ class TestStatistics : public QObject {
     Statistics::Record(Statistics::TwoPlayersId(), grLost);
     TStatisticsDialog dialog;
     dialog.show();
-    QCOMPARE(dialog.Table1->horizontalHeaderItem(2)->text(), QStringLiteral("Gelijk"));
-    QCOMPARE(dialog.Table1->rowCount(), 2);
+    QCOMPARE(dialog.Table1->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Gelijk"));
+    QCOMPARE(dialog.Table1->model()->rowCount(), 2);
     QVERIFY(dialog.Label1->isHidden());
     ModalAnswerer modal;
     modal.Then(ModalAnswerer::Button(answer));
@@ -256,7 +245,7 @@ class TestStatistics : public QObject {
     QVERIFY(modal.Idle());
     QCOMPARE(modal.Seen.size(), 1);
     QVERIFY2(modal.Seen[0].endsWith(" | Alle statistieken wissen?"), qPrintable(modal.Seen[0]));
-    QCOMPARE(dialog.Table1->rowCount(), rowsAfter);
+    QCOMPARE(dialog.Table1->model()->rowCount(), rowsAfter);
     QCOMPARE(Settings::TalliedOpponents().size(), rowsAfter);
     QCOMPARE(dialog.Label1->isVisible(), rowsAfter == 0);
     QCOMPARE(dialog.Button1->isEnabled(), rowsAfter != 0);
