@@ -72,6 +72,7 @@ TStatisticsDialog::TStatisticsDialog(QWidget* owner) : QDialog(owner) {
   Table1->verticalHeader()->hide();
   // Every row as high as the first: the view then lays out only what it shows.
   Table1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  Table1->verticalHeader()->setMinimumSectionSize(1);  // the style's minimum is taller than a line
   Table1->verticalHeader()->setDefaultSectionSize(Table1->fontMetrics().height() + 6);
   Table1->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
   // The counts' columns are as wide as their header or their longest number,
