@@ -8,6 +8,7 @@
 
 #include <QIcon>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -241,4 +242,10 @@ class TForm1 : public QMainWindow {
   QAction* N1 = nullptr;
   // The play-again dialog is open: a further loss meanwhile opens no second one.
   bool PlayAgainOpen = false;
+  // That dialog while it is open. The other player may start the next game
+  // (or leave) before it is answered: it then closes by itself, with this
+  // result, and its answer can no longer undo what the other side did.
+  QPointer<QDialog> playAgain_;
+  static constexpr int PlayAgainOvertaken = 2;
+  void closePlayAgain();
 };

@@ -33,6 +33,8 @@ void TForm1::WireSession() {
   connect(s, &TGameSession::MoveMade, this, &TForm1::MoveMade);
   connect(s, &TGameSession::GameEnded, this, &TForm1::GameEnded);
   connect(s, &TGameSession::GameStarted, this, [this] {
+    // Only the other player can start a game while the question is open.
+    closePlayAgain();
     ClearBoard();
     UpdateStatus();
   });
@@ -108,11 +110,16 @@ void TForm1::GameEnded(const TMoveOutcome& move) {
       {
         PlayAgainOpen = true;
         TForm5 dialog(this);
+        playAgain_ = &dialog;
         dialog.Label1->setText(Opponent->MovesByClick() ? Text(":won.named").arg(OpponentName) : Text(":lost"));
         if (Opponent->AtThisComputer()) dialog.Button2->setText(Text(":quit.local"));
         choice = dialog.exec();
+        playAgain_ = nullptr;
         PlayAgainOpen = false;
       }
+      // The other player started the next game or left meanwhile: nothing
+      // is left to answer.
+      if (choice == PlayAgainOvertaken) break;
       // The choice acts on the state of the moment it is made: with the other
       // player gone meanwhile there is nobody to play again with.
       if (choice != QDialog::Accepted) Disconnect1Click();
@@ -123,6 +130,10 @@ void TForm1::GameEnded(const TMoveOutcome& move) {
       LogLine(Text(":log.draw"));
       break;
   }
+}
+
+void TForm1::closePlayAgain() {
+  if (playAgain_) playAgain_->done(PlayAgainOvertaken);
 }
 
 void TForm1::HandlePacket(const TDataPacket& packet) { DeliverPacket(packet, *session_); }
@@ -283,6 +294,7 @@ void TForm1::ConnectionChanged(TConnState before) {
       if (before == csConnecting) StartNewGame();
       break;
     case csNotConnected:
+      closePlayAgain();
       session_->EndGame();
       UpdateStatus();
       break;

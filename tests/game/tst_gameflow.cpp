@@ -312,6 +312,41 @@ class TestGameFlow : public QObject {
     QTRY_COMPARE(f->ConnState, csNotConnected);
   }
 
+  // The winner starts the next game and moves while the loser's play-again
+  // question is still open: the question closes by itself, and the winner's
+  // move stays on both boards whatever the loser would have answered.
+  void theWinnersNewGameClosesTheQuestion() {
+    Pair p;
+    QVERIFY(p.Connect());
+    TForm1& a = *p.connector;
+    TForm1& b = *p.listener;
+    for (int i = 0; i < 3; ++i) {
+      QVERIFY(move(a, b, 4));
+      QVERIFY(move(b, a, 5));
+    }
+    p.modal.ThenFor<QMessageBox>(ModalAnswerer::Accept());  // the winner's message
+    bool closedByItself = false;
+    p.modal.ThenFor<TForm5>([&](QWidget* w) {
+      // Straight to the window: the question, modal, keeps this process's
+      // mouse from the other window (in a game they are two processes).
+      a.New1->trigger();
+      a.PlacePiece(4, 1);
+      QVERIFY(SpinUntil([&] { return b.Board.at(4, 1) == cellOpponent; }));
+      closedByItself = SpinUntil([&] { return !w->isVisible(); }, 2000);
+      // Had it stayed open, the loser answers it now, late.
+      if (!closedByItself) QTest::keyClick(w, Qt::Key_Return);
+    });
+    click(a, 4);
+    QTRY_VERIFY(p.modal.Idle());
+    QTest::qWait(100);  // anything a late answer would send has arrived
+    QCOMPARE(b.Board.at(4, 1), cellOpponent);
+    QCOMPARE(a.Board.at(4, 1), cellOwn);
+    QCOMPARE(b.GameState, gsOwnTurn);
+    QVERIFY(Mirrored(a.Board, b.Board));
+    QVERIFY(closedByItself);
+    QCOMPARE(p.modal.Unexpected(), 0);
+  }
+
   // The other player leaves while the loser's play-again question is open:
   // "Nogmaals spelen" then starts no game against nobody.
   void playAgainAfterThePeerLeftStartsNothing() {
