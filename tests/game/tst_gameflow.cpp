@@ -31,6 +31,14 @@ bool move(TForm1& mover, TForm1& other, int c) {
   }, 5000);
 }
 
+// Three of the connector's in column 4, three of the listener's in column 5:
+// the connector's next piece in column 4 wins.
+bool threeInColumnFour(TForm1& connector, TForm1& listener) {
+  for (int i = 0; i < 3; ++i)
+    if (!move(connector, listener, 4) || !move(listener, connector, 5)) return false;
+  return true;
+}
+
 // What a raw peer called Rauw sends to win a game it opens: four in column 6.
 std::string LostGame() {
   std::string bytes = EncodePacket(MakePacket(pkName, 0, "Rauw")) + EncodePacket(MakePacket(pkNewGame));
@@ -119,10 +127,7 @@ class TestGameFlow : public QObject {
     QVERIFY(p.Connect());
     TForm1& a = *p.connector;
     TForm1& b = *p.listener;
-    for (int i = 0; i < 3; ++i) {
-      QVERIFY(move(a, b, 4));
-      QVERIFY(move(b, a, 5));
-    }
+    QVERIFY(threeInColumnFour(a, b));
     p.modal.ThenFor<QMessageBox>(ModalAnswerer::Accept());  // the winner's message
     QString label, title, loserStatus;
     p.modal.ThenFor<TForm5>([&](QWidget* w) {
@@ -320,10 +325,7 @@ class TestGameFlow : public QObject {
     QVERIFY(p.Connect());
     TForm1& a = *p.connector;
     TForm1& b = *p.listener;
-    for (int i = 0; i < 3; ++i) {
-      QVERIFY(move(a, b, 4));
-      QVERIFY(move(b, a, 5));
-    }
+    QVERIFY(threeInColumnFour(a, b));
     p.modal.ThenFor<QMessageBox>(ModalAnswerer::Accept());  // the winner's message
     bool closedByItself = false;
     p.modal.ThenFor<TForm5>([&](QWidget* w) {
