@@ -240,9 +240,8 @@ class TForm1 : public QMainWindow {
   QMenu* Help1 = nullptr;
   QAction* about1 = nullptr;
   QAction* N1 = nullptr;
-  // The play-again dialog is open: a further loss meanwhile opens no second one.
-  bool PlayAgainOpen = false;
-  // That dialog while it is open. The other player may start the next game
+  // The play-again dialog while it is open (a further loss meanwhile opens no
+  // second one). The other player may start the next game
   // (or leave) before it is answered: it then closes by itself, with this
   // result, and its answer can no longer undo what the other side did.
   QPointer<QDialog> playAgain_;

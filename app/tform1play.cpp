@@ -105,17 +105,15 @@ void TForm1::GameEnded(const TMoveOutcome& move) {
       PaintBox1->ShowWinLines(move.Lines);
       // A peer can start and lose games while the dialog waits; one dialog
       // answers for them all.
-      if (PlayAgainOpen) break;
+      if (playAgain_) break;
       int choice;
       {
-        PlayAgainOpen = true;
         TForm5 dialog(this);
         playAgain_ = &dialog;
         dialog.Label1->setText(Opponent->MovesByClick() ? Text(":won.named").arg(OpponentName) : Text(":lost"));
         if (Opponent->AtThisComputer()) dialog.Button2->setText(Text(":quit.local"));
         choice = dialog.exec();
         playAgain_ = nullptr;
-        PlayAgainOpen = false;
       }
       // The other player started the next game or left meanwhile: nothing
       // is left to answer.

@@ -45,10 +45,9 @@ TBackgroundJob::TBackgroundJob(QObject* owner, TOnCancel onCancel)
 TBackgroundJob::~TBackgroundJob() {
   home_->Close();
   Cancel();
-  if (thread_.joinable()) {
-    if (onCancel_ == TOnCancel::Detach) thread_.detach();
-    else thread_.join();
-  }
+  // Cancel joined or left alone what it could; a job waited for only before
+  // the next one is waited for now.
+  if (thread_.joinable()) thread_.join();
 }
 
 void TBackgroundJob::Cancel() {
