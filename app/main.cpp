@@ -52,6 +52,20 @@ void say(FILE* to, const QString& text) {
   std::fwrite(bytes.constData(), 1, bytes.size(), to);
 }
 
+// The codes --lang takes ("nl|en|…") and each with its language's own name,
+// from the table of languages.
+QString languageCodes() {
+  QStringList codes;
+  for (const TLanguage& l : Languages()) codes << QString::fromUtf8(l.code);
+  return codes.join(QLatin1Char('|'));
+}
+QString languageNames() {
+  QStringList names;
+  for (const TLanguage& l : Languages())
+    names << QStringLiteral("%1 (%2)").arg(QString::fromUtf8(l.code), QString::fromUtf8(l.name));
+  return names.join(QLatin1String(", "));
+}
+
 // Reads the arguments before any QApplication exists, so that --help and
 // --version answer in a terminal without a display. Chooses the language
 // ("--lang nl", "--lang en" or "--lang=…", else the desktop's). Returns the
@@ -68,9 +82,10 @@ std::optional<int> readCommandLine(int argc, char* argv[]) {
       version = true;
     } else if (arg == "--lang" || arg.starts_with("--lang=")) {
       const std::string_view code = arg == "--lang" ? (i + 1 < argc ? argv[++i] : "") : arg.substr(7);
-      const std::optional<TLanguage> language = LanguageNamed(QString::fromLocal8Bit(code.data(), code.size()));
+      const TLanguage* language = LanguageNamed(QString::fromLocal8Bit(code.data(), code.size()));
       if (!language) {
-        std::fprintf(stderr, "vierkolom: --lang takes nl or en, not '%s'\n", PrintableBytes(code).c_str());
+        say(stderr, Caption("CommandLine", ":badlanguage")
+                        .arg(languageCodes(), QString::fromStdString(PrintableBytes(code))));
         return 2;
       }
       SetLanguage(*language);
@@ -82,7 +97,7 @@ std::optional<int> readCommandLine(int argc, char* argv[]) {
       return 2;
     }
   }
-  if (help) say(stdout, Caption("CommandLine", ":usage"));
+  if (help) say(stdout, Caption("CommandLine", ":usage").arg(languageCodes(), languageNames()));
   else if (version) std::fputs("vierkolom " VK_VERSION "\n", stdout);
   else return std::nullopt;
   if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;

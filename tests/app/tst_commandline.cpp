@@ -34,12 +34,14 @@ class TestCommandLine : public QObject {
                                  << "vierkolom: unexpected argument 'game.txt'";
     QTest::newRow("Qt option with a value left out") << QStringList{"-platform=offscreen"} << "" << 2 << ""
                                                      << "onbekende optie '-platform=offscreen'";
-    QTest::newRow("--lang de") << QStringList{"--lang", "de"} << "" << 2 << ""
-                               << "vierkolom: --lang takes nl or en, not 'de'\n";
+    QTest::newRow("--lang it") << QStringList{"--lang", "it"} << "" << 2 << ""
+                               << "vierkolom: --lang kent alleen nl|en, niet 'it'\n";
+    QTest::newRow("--lang it, English") << QStringList{"--lang", "it"} << "en" << 2 << ""
+                                        << "vierkolom: --lang takes nl|en, not 'it'\n";
     QTest::newRow("--lang with nothing") << QStringList{"--lang"} << "" << 2 << ""
-                                         << "vierkolom: --lang takes nl or en, not ''\n";
+                                         << "vierkolom: --lang kent alleen nl|en, niet ''\n";
     QTest::newRow("--lang with an escape") << QStringList{"--lang=\x1b]0;owned\x07"} << "" << 2 << ""
-                                           << "not '\\x1b]0;owned\\x07'\n";
+                                           << "niet '\\x1b]0;owned\\x07'\n";
     QTest::newRow("unknown with UTF-8") << QStringList{"--kleur=r\u00F6d"} << "" << 2 << ""
                                         << "onbekende optie '--kleur=r\\xc3\\xb6d'";
   }

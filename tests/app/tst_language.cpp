@@ -1,12 +1,17 @@
-// The two languages: every key of the catalog has its English text, the
-// desktop's languages pick one, and an English window shows no key and no
-// Dutch, in the main window, its dialogs, its boxes and what it announces.
+// The languages: every key of the catalog has its text in every language the
+// program ships, with the reference's placeholders and nothing left
+// unfinished; the compiled catalog says what the files say; the desktop's
+// languages pick one; and an English window shows no key and no Dutch, in the
+// main window, its dialogs, its boxes and what it announces.
 #include <QtTest>
 #include <QAccessible>
+#include <QDir>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
 #include <set>
 
 #include "app/tform4.h"
@@ -14,21 +19,96 @@
 #include "app/tform6.h"
 #include "board/boardaccess.h"
 #include "text/captions.h"
-#include "text/catalog.h"
 #include "pair.h"
 #include "platform/msgbox.h"
 
-Q_DECLARE_METATYPE(TLanguage)
-
 namespace {
 
-QString id(const CatalogEntry& e) {
-  return QStringLiteral("%1 %2%3").arg(e.form, e.key, e.object ? QStringLiteral(" (%1)").arg(e.object) : QString());
+// One message of a Qt Linguist file: the window (context), the key (source),
+// the object that picks between two controls sharing a key (disambiguation).
+struct TsMessage {
+  QString context;
+  QString key;
+  QString object;
+  QString text;
+  bool unfinished = false;
+  QString id() const { return context + ' ' + key + (object.isEmpty() ? QString() : " (" + object + ')'); }
+};
+
+QString tsPath(const QString& code) {
+  return QStringLiteral(VK_TRANSLATIONS_DIR "/vierkolom_%1.ts").arg(code);
 }
 
-QSet<QString> ids(std::span<const CatalogEntry> table) {
-  QSet<QString> out;
-  for (const CatalogEntry& e : table) out << id(e);
+// The messages of a language's file, in its order; empty and a failure when
+// the file cannot be read.
+QList<TsMessage> readTs(const QString& code) {
+  QList<TsMessage> out;
+  QFile file(tsPath(code));
+  if (!file.open(QIODevice::ReadOnly)) {
+    qWarning("cannot read %s", qPrintable(file.fileName()));
+    return out;
+  }
+  QXmlStreamReader xml(&file);
+  QString context;
+  TsMessage m;
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (!xml.isStartElement()) {
+      if (xml.isEndElement() && xml.name() == QLatin1String("message")) out << m;
+      continue;
+    }
+    const auto name = xml.name();
+    if (name == QLatin1String("message")) {
+      m = TsMessage{context, {}, {}, {}, false};
+    } else if (name == QLatin1String("name")) {
+      context = xml.readElementText();
+    } else if (name == QLatin1String("source")) {
+      m.key = xml.readElementText();
+    } else if (name == QLatin1String("comment")) {
+      m.object = xml.readElementText();
+    } else if (name == QLatin1String("translation")) {
+      m.unfinished = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
+      m.text = xml.readElementText();
+    }
+  }
+  if (xml.hasError()) qWarning("%s: %s", qPrintable(file.fileName()), qPrintable(xml.errorString()));
+  return out;
+}
+
+QMap<QString, TsMessage> byId(const QList<TsMessage>& messages) {
+  QMap<QString, TsMessage> out;
+  for (const TsMessage& m : messages) out.insert(m.id(), m);
+  return out;
+}
+
+// The placeholders a text fills in (%1, %L2, ...), each once however often used.
+std::set<QString> placeholders(const QString& text) {
+  static const QRegularExpression arg(QStringLiteral("%L?[1-9][0-9]?"));
+  std::set<QString> out;
+  for (const QRegularExpressionMatch& m : arg.globalMatch(text)) out.insert(m.captured().remove(QLatin1Char('L')));
+  return out;
+}
+
+QString reference() { return QString::fromUtf8(Languages()[0].code); }
+
+// What is wrong with one language's file beside the reference: a key without
+// its text, a text for a key the reference lacks, other placeholders, a text
+// still marked unfinished. Empty when nothing is.
+QStringList faults(const QList<TsMessage>& ref, const QList<TsMessage>& language) {
+  QStringList out;
+  const QMap<QString, TsMessage> texts = byId(language);
+  const QMap<QString, TsMessage> refs = byId(ref);
+  for (const TsMessage& r : ref) {
+    const auto t = texts.constFind(r.id());
+    if (t == texts.cend() || (t->text.isEmpty() && !r.text.isEmpty())) {
+      out << "no text for " + r.id();
+      continue;
+    }
+    if (t->unfinished) out << "unfinished: " + r.id();
+    if (placeholders(t->text) != placeholders(r.text)) out << "other placeholders than the reference's: " + r.id();
+  }
+  for (const TsMessage& t : language)
+    if (!refs.contains(t.id())) out << "a text for a key the reference lacks: " + t.id();
   return out;
 }
 
@@ -36,12 +116,10 @@ QSet<QString> ids(std::span<const CatalogEntry> table) {
 // Short shared ones ("OK", "Port:", names, formats) are the same in both.
 QSet<QString> dutchOnly() {
   QSet<QString> english;
-  for (const CatalogEntry& e : EnglishCatalog()) english << QString::fromUtf8(e.text);
+  for (const TsMessage& m : readTs(QStringLiteral("en"))) english << m.text;
   QSet<QString> out;
-  for (const CatalogEntry& e : DutchCatalog()) {
-    const QString t = QString::fromUtf8(e.text);
-    if (!t.isEmpty() && !english.contains(t)) out << t;
-  }
+  for (const TsMessage& m : readTs(QStringLiteral("nl")))
+    if (!m.text.isEmpty() && !english.contains(m.text)) out << m.text;
   return out;
 }
 
@@ -78,8 +156,8 @@ QStringList untranslated(const QStringList& texts) {
 }
 
 struct InEnglish {
-  InEnglish() { SetLanguage(TLanguage::English); }
-  ~InEnglish() { SetLanguage(TLanguage::Dutch); }
+  InEnglish() { SetLanguage(QStringLiteral("en")); }
+  ~InEnglish() { SetLanguage(QStringLiteral("nl")); }
 };
 
 }  // namespace
@@ -88,37 +166,86 @@ class TestLanguage : public QObject {
   Q_OBJECT
 
  private slots:
-  void everyKeyHasBothLanguages() {
-    const QSet<QString> dutch = ids(DutchCatalog());
-    const QSet<QString> english = ids(EnglishCatalog());
-    QStringList lacking = QSet<QString>(dutch).subtract(english).values();
-    QStringList extra = QSet<QString>(english).subtract(dutch).values();
-    lacking.sort();
-    extra.sort();
-    QVERIFY2(lacking.isEmpty(), qPrintable("no English text for " + lacking.join(", ")));
-    QVERIFY2(extra.isEmpty(), qPrintable("English text for keys the catalog does not have: " + extra.join(", ")));
-    // A %n in one language is a %n in the other.
-    for (const CatalogEntry& d : DutchCatalog())
-      for (const CatalogEntry& e : EnglishCatalog())
-        if (id(d) == id(e))
-          for (int n = 1; n <= 4; ++n) {
-            const QString arg = QStringLiteral("%%1").arg(n);
-            QVERIFY2(QString::fromUtf8(d.text).contains(arg) == QString::fromUtf8(e.text).contains(arg),
-                     qPrintable(id(d) + " " + arg));
-          }
+  // Every language the program offers has its file and every file its line
+  // in the table of languages, so neither is shipped without the other.
+  void everyFileIsALanguage() {
+    QStringList files = QDir(QStringLiteral(VK_TRANSLATIONS_DIR)).entryList({QStringLiteral("vierkolom_*.ts")});
+    QStringList codes;
+    for (const TLanguage& l : Languages()) codes << QStringLiteral("vierkolom_%1.ts").arg(l.code);
+    files.sort();
+    codes.sort();
+    QCOMPARE(files, codes);
+  }
+
+  void everyKeyHasEveryLanguage_data() {
+    QTest::addColumn<QString>("code");
+    for (const TLanguage& l : Languages()) QTest::newRow(l.code) << QString::fromUtf8(l.code);
+  }
+  void everyKeyHasEveryLanguage() {
+    QFETCH(QString, code);
+    const QList<TsMessage> ref = readTs(reference());
+    QVERIFY(ref.size() > 100);
+    const QStringList wrong = faults(ref, readTs(code));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("\n")));
+  }
+
+  // The check itself: each kind of fault in a file is named.
+  void faultsAreNamed_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("a key without its text") << "no text for TForm1 :won";
+    QTest::newRow("a text for a key the reference lacks") << "a text for a key the reference lacks: TForm1 :nokey";
+    QTest::newRow("a placeholder lost") << "other placeholders than the reference's: TForm1 :won.named";
+    QTest::newRow("unfinished") << "unfinished: TForm1 :lost";
+  }
+  void faultsAreNamed() {
+    QFETCH(QString, fault);
+    const QList<TsMessage> ref = readTs(reference());
+    QList<TsMessage> language = readTs(QStringLiteral("en"));
+    for (TsMessage& m : language) {
+      if (m.key == QLatin1String(":won")) m.text.clear();
+      if (m.key == QLatin1String(":won.named")) m.text = QStringLiteral("Somebody has won");
+      if (m.key == QLatin1String(":lost")) m.unfinished = true;
+    }
+    language << TsMessage{QStringLiteral("TForm1"), QStringLiteral(":nokey"), {}, QStringLiteral("x"), false};
+    QVERIFY(faults(ref, language).contains(fault));
+    QVERIFY(faults(ref, readTs(QStringLiteral("en"))).isEmpty());
+  }
+
+  // What the program shows is what the files say: lrelease compiled every
+  // text, the program carries them, and an object picks its own.
+  void catalogSaysWhatTheFilesSay_data() { everyKeyHasEveryLanguage_data(); }
+  void catalogSaysWhatTheFilesSay() {
+    QFETCH(QString, code);
+    QVERIFY(SetLanguage(code));
+    QStringList wrong;
+    for (const TsMessage& m : readTs(code)) {
+      // lrelease keeps no empty text (the play-again message, set when shown):
+      // the look-up finds none, and the label shows nothing either way.
+      if (m.text.isEmpty()) continue;
+      const QByteArray context = m.context.toUtf8(), key = m.key.toUtf8(), object = m.object.toUtf8();
+      const QString shown = Caption(context.constData(), key.constData(), m.object.isEmpty() ? nullptr : object.constData());
+      if (shown != m.text) wrong << m.id() + ": " + shown;
+    }
+    SetLanguage(reference());
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("\n")));
+  }
+
+  void anUnknownKeyShowsNothing() {
+    QTest::ignoreMessage(QtWarningMsg, "No text for TForm1 :nokey");
+    QCOMPARE(Caption("TForm1", ":nokey"), QString());
   }
 
   void accessLettersAreUniqueInEachMenu_data() {
-    QTest::addColumn<TLanguage>("language");
-    QTest::newRow("Dutch, but for Verbinding's V") << TLanguage::Dutch;
-    QTest::newRow("English") << TLanguage::English;
+    QTest::addColumn<QString>("language");
+    for (const TLanguage& l : Languages())
+      QTest::newRow(l.code == reference() ? "nl, but for Verbinding's V" : l.code) << QString::fromUtf8(l.code);
   }
   void accessLettersAreUniqueInEachMenu() {
-    QFETCH(TLanguage, language);
-    SetLanguage(language);
+    QFETCH(QString, language);
+    QVERIFY(SetLanguage(language));
     ModalAnswerer modal;
     auto f = MakeForm(modal);
-    SetLanguage(TLanguage::Dutch);
+    SetLanguage(reference());
     QList<QList<QAction*>> menus{f->MainMenu1->actions()};
     for (QAction* top : f->MainMenu1->actions()) menus << top->menu()->actions();
     for (const QList<QAction*>& actions : menus) {
@@ -128,7 +255,7 @@ class TestLanguage : public QObject {
         const QString letter = QKeySequence::mnemonic(a->text()).toString().toUpper();
         QVERIFY2(!letter.isEmpty(), qPrintable(a->text() + " has no access letter"));
         // The one pair the Dutch menus have always shared; see app/menukeys.h.
-        if (a == f->Disconnect1 && language == TLanguage::Dutch) continue;
+        if (a == f->Disconnect1 && language == QLatin1String("nl")) continue;
         QVERIFY2(!letters.contains(letter), qPrintable(a->text() + " shares its access letter"));
         letters << letter;
       }
@@ -137,46 +264,47 @@ class TestLanguage : public QObject {
 
   void desktopLanguage_data() {
     QTest::addColumn<QStringList>("uiLanguages");
-    QTest::addColumn<TLanguage>("expected");
-    QTest::newRow("Dutch") << QStringList{"nl-NL", "nl"} << TLanguage::Dutch;
-    QTest::newRow("Flemish") << QStringList{"nl-BE"} << TLanguage::Dutch;
-    QTest::newRow("underscore form") << QStringList{"nl_NL"} << TLanguage::Dutch;
-    QTest::newRow("English") << QStringList{"en-GB", "en"} << TLanguage::English;
-    QTest::newRow("German") << QStringList{"de-DE", "de"} << TLanguage::English;
-    QTest::newRow("German, then Dutch") << QStringList{"de-DE", "nl"} << TLanguage::Dutch;
-    QTest::newRow("French, then English, then Dutch") << QStringList{"fr", "en", "nl"} << TLanguage::English;
-    QTest::newRow("C locale names no language") << QStringList{"C"} << TLanguage::Dutch;
-    QTest::newRow("nothing") << QStringList{} << TLanguage::Dutch;
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("Dutch") << QStringList{"nl-NL", "nl"} << "nl";
+    QTest::newRow("Flemish") << QStringList{"nl-BE"} << "nl";
+    QTest::newRow("underscore form") << QStringList{"nl_NL"} << "nl";
+    QTest::newRow("English") << QStringList{"en-GB", "en"} << "en";
+    QTest::newRow("Italian") << QStringList{"it-IT", "it"} << "en";
+    QTest::newRow("Italian, then Dutch") << QStringList{"it-IT", "nl"} << "nl";
+    QTest::newRow("Spanish, then English, then Dutch") << QStringList{"es", "en", "nl"} << "en";
+    QTest::newRow("C locale names no language") << QStringList{"C"} << "nl";
+    QTest::newRow("nothing") << QStringList{} << "nl";
   }
   void desktopLanguage() {
     QFETCH(QStringList, uiLanguages);
-    QTEST(LanguageFor(uiLanguages), "expected");
+    QTEST(QString::fromUtf8(LanguageFor(uiLanguages).code), "expected");
   }
 
   void languageOption_data() {
     QTest::addColumn<QString>("code");
-    QTest::addColumn<std::optional<TLanguage>>("expected");
-    QTest::newRow("nl") << "nl" << std::optional<TLanguage>(TLanguage::Dutch);
-    QTest::newRow("en") << "en" << std::optional<TLanguage>(TLanguage::English);
-    QTest::newRow("de") << "de" << std::optional<TLanguage>();
-    QTest::newRow("empty") << "" << std::optional<TLanguage>();
-    QTest::newRow("upper case") << "EN" << std::optional<TLanguage>();
+    QTest::addColumn<QString>("expected");  // "" for none
+    QTest::newRow("nl") << "nl" << "nl";
+    QTest::newRow("en") << "en" << "en";
+    QTest::newRow("it") << "it" << "";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("upper case") << "EN" << "";
   }
   void languageOption() {
     QFETCH(QString, code);
-    QTEST(LanguageNamed(code), "expected");
+    const TLanguage* l = LanguageNamed(code);
+    QTEST(l ? QString::fromUtf8(l->code) : QString(), "expected");
   }
 
   // Qt's standard buttons come from Qt's own translations, not the catalog.
   void questionButtonsSpeakTheLanguage_data() {
-    QTest::addColumn<TLanguage>("language");
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("buttons");
-    QTest::newRow("Dutch") << TLanguage::Dutch << QStringList{"&Ja", "&Nee"};
-    QTest::newRow("English") << TLanguage::English << QStringList{"&Yes", "&No"};
+    QTest::newRow("Dutch") << "nl" << QStringList{"&Ja", "&Nee"};
+    QTest::newRow("English") << "en" << QStringList{"&Yes", "&No"};
   }
   void questionButtonsSpeakTheLanguage() {
-    QFETCH(TLanguage, language);
-    SetLanguage(language);
+    QFETCH(QString, language);
+    QVERIFY(SetLanguage(language));
     ModalAnswerer modal;
     QStringList shown;
     modal.Then([&shown](QWidget* w) {
@@ -186,7 +314,7 @@ class TestLanguage : public QObject {
       box->button(QMessageBox::No)->click();
     });
     const bool yes = MsgBox::AskYesNo(nullptr, QStringLiteral("?"));
-    SetLanguage(TLanguage::Dutch);
+    SetLanguage(reference());
     QVERIFY(!yes);
     QTEST(shown, "buttons");
   }
@@ -206,10 +334,10 @@ class TestLanguage : public QObject {
       texts << shownTexts(w);
     QVERIFY2(untranslated(texts).isEmpty(), qPrintable(untranslated(texts).join(" | ")));
     // The check itself finds Dutch: the same windows in Dutch fail it.
-    SetLanguage(TLanguage::Dutch);
+    SetLanguage(QStringLiteral("nl"));
     TForm2 dutch(f.get());
     QVERIFY(!untranslated(shownTexts(&dutch)).isEmpty());
-    SetLanguage(TLanguage::English);
+    SetLanguage(QStringLiteral("en"));
     QCOMPARE(f->Game1->title(), QStringLiteral("&Game"));
     QCOMPARE(about.Label1->text(), QStringLiteral("Vierkolom (English version)"));
   }

@@ -255,9 +255,9 @@ class TestStatistics : public QObject {
     if (IsSecondRun()) QSKIP("a first run's test");
     ForgetSettings();
     Statistics::Record(Statistics::ComputerId(4), grDraw);
-    SetLanguage(TLanguage::English);
+    SetLanguage(QStringLiteral("en"));
     TStatisticsDialog dialog;
-    SetLanguage(TLanguage::Dutch);
+    SetLanguage(QStringLiteral("nl"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Statistics"));
     QCOMPARE(tableText(dialog), QStringList{"Computer (level 4) 0 1 0"});
     QCOMPARE(dialog.Button2->text(), QStringLiteral("Close"));

@@ -313,13 +313,13 @@ def key_move(s, players, name, keys, c, r):
 def languages(binary, out_dir):
     """Anna plays in English, Bob in Dutch: the same game on both boards, moves
     by mouse and by keys, each window in its own language, chat as typed. No
-    --lang: Anna's desktop is German, which the program does not speak, so
+    --lang: Anna's desktop is Italian, which the program does not speak, so
     she gets English; Bob's is Dutch."""
     margin = 12
     with Session(binary, out_dir, 1280, 600, "languages") as s:
         s.display.paint_background((0x4A, 0x52, 0x5E))
         anna, bob = connected_pair(s, margin, margin, margin, ("en", "nl"),
-                                   ({"LANG": "de_DE.UTF-8"}, {"LANGUAGE": "nl", "LANG": "nl_NL.UTF-8"}))
+                                   ({"LANG": "it_IT.UTF-8"}, {"LANGUAGE": "nl", "LANG": "nl_NL.UTF-8"}))
         players = [anna, bob]
         play(s, players, SHORT_GAME)
         # Anna takes the keys: from the chat input, Tab reaches the board and
