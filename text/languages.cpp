@@ -10,6 +10,8 @@ const TLanguage kLanguages[] = {
     // The reference: every key has its Dutch text first.
     {"nl", "Nederlands", "vierkolom_nl", "qtbase_nl"},
     {"en", "English", "vierkolom_en", nullptr},
+    {"de", "Deutsch", "vierkolom_de", "qtbase_de"},
+    {"fr", "Fran\xC3\xA7" "ais", "vierkolom_fr", "qtbase_fr"},
 };
 
 }  // namespace

@@ -15,8 +15,8 @@ class TestCommandLine : public QObject {
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("out");  // the start of stdout
     QTest::addColumn<QString>("err");  // contained in stderr; "" for nothing at all
-    const QString dutchUsage = "Gebruik: vierkolom [--lang nl|en]\n";
-    const QString englishUsage = "Usage: vierkolom [--lang nl|en]\n";
+    const QString dutchUsage = "Gebruik: vierkolom [--lang nl|en|de|fr]\n";
+    const QString englishUsage = "Usage: vierkolom [--lang nl|en|de|fr]\n";
     QTest::newRow("--help, no language") << QStringList{"--help"} << "" << 0 << dutchUsage << "";
     QTest::newRow("-h, desktop in English") << QStringList{"-h"} << "en_GB" << 0 << englishUsage << "";
     QTest::newRow("--help --lang en") << QStringList{"--help", "--lang", "en"} << "nl" << 0 << englishUsage << "";
@@ -34,12 +34,20 @@ class TestCommandLine : public QObject {
                                  << "vierkolom: unexpected argument 'game.txt'";
     QTest::newRow("Qt option with a value left out") << QStringList{"-platform=offscreen"} << "" << 2 << ""
                                                      << "onbekende optie '-platform=offscreen'";
+    QTest::newRow("--help --lang de") << QStringList{"--help", "--lang", "de"} << "" << 0
+                                      << "Aufruf: vierkolom [--lang nl|en|de|fr]\n" << "";
+    QTest::newRow("--lang=fr --help, desktop in German") << QStringList{"--lang=fr", "--help"} << "de" << 0
+                                                         << "Utilisation : vierkolom [--lang nl|en|de|fr]\n" << "";
+    QTest::newRow("-h, desktop in French") << QStringList{"-h"} << "fr_FR" << 0
+                                           << "Utilisation : vierkolom [--lang nl|en|de|fr]\n" << "";
+    QTest::newRow("unknown option, German") << QStringList{"--lang", "de", "-x"} << "" << 2 << ""
+                                            << "vierkolom: unbekannte Option '-x'\nSiehe 'vierkolom --help'.\n";
     QTest::newRow("--lang it") << QStringList{"--lang", "it"} << "" << 2 << ""
-                               << "vierkolom: --lang kent alleen nl|en, niet 'it'\n";
+                               << "vierkolom: --lang kent alleen nl|en|de|fr, niet 'it'\n";
     QTest::newRow("--lang it, English") << QStringList{"--lang", "it"} << "en" << 2 << ""
-                                        << "vierkolom: --lang takes nl|en, not 'it'\n";
+                                        << "vierkolom: --lang takes nl|en|de|fr, not 'it'\n";
     QTest::newRow("--lang with nothing") << QStringList{"--lang"} << "" << 2 << ""
-                                         << "vierkolom: --lang kent alleen nl|en, niet ''\n";
+                                         << "vierkolom: --lang kent alleen nl|en|de|fr, niet ''\n";
     QTest::newRow("--lang with an escape") << QStringList{"--lang=\x1b]0;owned\x07"} << "" << 2 << ""
                                            << "niet '\\x1b]0;owned\\x07'\n";
     QTest::newRow("unknown with UTF-8") << QStringList{"--kleur=r\u00F6d"} << "" << 2 << ""
@@ -72,7 +80,7 @@ class TestCommandLine : public QObject {
     else QVERIFY2(stdErr.contains(err), qPrintable(stdErr));
     // Escaped means nothing but printable ASCII reaches the terminal.
     for (const QChar c : stdErr) QVERIFY2(c == '\n' || (c >= ' ' && c <= '~'), qPrintable(stdErr));
-    if (out.endsWith("[--lang nl|en]\n")) {
+    if (out.endsWith("[--lang nl|en|de|fr]\n")) {
       for (const char* option : {"--lang", "--help", "--version"}) QVERIFY2(stdOut.contains(option), option);
     }
   }

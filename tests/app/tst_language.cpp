@@ -112,14 +112,14 @@ QStringList faults(const QList<TsMessage>& ref, const QList<TsMessage>& language
   return out;
 }
 
-// Dutch texts that English must not show: those that differ in English.
+// Dutch texts that another language must not show: those that differ in it.
 // Short shared ones ("OK", "Port:", names, formats) are the same in both.
-QSet<QString> dutchOnly() {
-  QSet<QString> english;
-  for (const TsMessage& m : readTs(QStringLiteral("en"))) english << m.text;
+QSet<QString> dutchOnly(const QString& code) {
+  QSet<QString> other;
+  for (const TsMessage& m : readTs(code)) other << m.text;
   QSet<QString> out;
   for (const TsMessage& m : readTs(QStringLiteral("nl")))
-    if (!m.text.isEmpty() && !english.contains(m.text)) out << m.text;
+    if (!m.text.isEmpty() && !other.contains(m.text)) out << m.text;
   return out;
 }
 
@@ -137,9 +137,10 @@ QStringList shownTexts(QWidget* w) {
   return out;
 }
 
-// The texts that are a key or Dutch; "" when none is.
-QStringList untranslated(const QStringList& texts) {
-  static const QSet<QString> dutch = dutchOnly();
+// The texts that are a key or Dutch where the language `code` is wanted;
+// "" when none is.
+QStringList untranslated(const QStringList& texts, const QString& code) {
+  const QSet<QString> dutch = dutchOnly(code);
   QStringList bad;
   for (const QString& t : texts) {
     QString plain = t;
@@ -155,9 +156,12 @@ QStringList untranslated(const QStringList& texts) {
   return bad;
 }
 
-struct InEnglish {
-  InEnglish() { SetLanguage(QStringLiteral("en")); }
-  ~InEnglish() { SetLanguage(QStringLiteral("nl")); }
+struct InLanguage {
+  explicit InLanguage(const QString& code) { SetLanguage(code); }
+  ~InLanguage() { SetLanguage(QStringLiteral("nl")); }
+};
+struct InEnglish : InLanguage {
+  InEnglish() : InLanguage(QStringLiteral("en")) {}
 };
 
 }  // namespace
@@ -269,6 +273,10 @@ class TestLanguage : public QObject {
     QTest::newRow("Flemish") << QStringList{"nl-BE"} << "nl";
     QTest::newRow("underscore form") << QStringList{"nl_NL"} << "nl";
     QTest::newRow("English") << QStringList{"en-GB", "en"} << "en";
+    QTest::newRow("German") << QStringList{"de-DE", "de"} << "de";
+    QTest::newRow("Swiss German") << QStringList{"de_CH"} << "de";
+    QTest::newRow("French of Canada") << QStringList{"fr-CA", "fr"} << "fr";
+    QTest::newRow("Italian, then French") << QStringList{"it", "fr-FR"} << "fr";
     QTest::newRow("Italian") << QStringList{"it-IT", "it"} << "en";
     QTest::newRow("Italian, then Dutch") << QStringList{"it-IT", "nl"} << "nl";
     QTest::newRow("Spanish, then English, then Dutch") << QStringList{"es", "en", "nl"} << "en";
@@ -285,6 +293,8 @@ class TestLanguage : public QObject {
     QTest::addColumn<QString>("expected");  // "" for none
     QTest::newRow("nl") << "nl" << "nl";
     QTest::newRow("en") << "en" << "en";
+    QTest::newRow("de") << "de" << "de";
+    QTest::newRow("fr") << "fr" << "fr";
     QTest::newRow("it") << "it" << "";
     QTest::newRow("empty") << "" << "";
     QTest::newRow("upper case") << "EN" << "";
@@ -301,6 +311,8 @@ class TestLanguage : public QObject {
     QTest::addColumn<QStringList>("buttons");
     QTest::newRow("Dutch") << "nl" << QStringList{"&Ja", "&Nee"};
     QTest::newRow("English") << "en" << QStringList{"&Yes", "&No"};
+    QTest::newRow("German") << "de" << QStringList{"&Ja", "&Nein"};
+    QTest::newRow("French") << "fr" << QStringList{"&Oui", "&Non"};
   }
   void questionButtonsSpeakTheLanguage() {
     QFETCH(QString, language);
@@ -319,8 +331,16 @@ class TestLanguage : public QObject {
     QTEST(shown, "buttons");
   }
 
-  void englishWindowsShowNoKeyAndNoDutch() {
-    InEnglish english;
+  void windowsShowNoKeyAndNoDutch_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("gameMenu");
+    QTest::newRow("English") << "en" << "&Game";
+    QTest::newRow("German") << "de" << "&Spiel";
+    QTest::newRow("French") << "fr" << "&Jeu";
+  }
+  void windowsShowNoKeyAndNoDutch() {
+    QFETCH(QString, code);
+    InLanguage language(code);
     ModalAnswerer modal;
     auto f = MakeForm(modal, QStringLiteral("Ann"));
     QStringList texts = shownTexts(f.get());
@@ -332,14 +352,14 @@ class TestLanguage : public QObject {
     TForm6 about(f.get());
     for (QWidget* w : std::initializer_list<QWidget*>{&connect, &listen, &prompt, &again, &about})
       texts << shownTexts(w);
-    QVERIFY2(untranslated(texts).isEmpty(), qPrintable(untranslated(texts).join(" | ")));
+    QVERIFY2(untranslated(texts, code).isEmpty(), qPrintable(untranslated(texts, code).join(" | ")));
     // The check itself finds Dutch: the same windows in Dutch fail it.
     SetLanguage(QStringLiteral("nl"));
     TForm2 dutch(f.get());
-    QVERIFY(!untranslated(shownTexts(&dutch)).isEmpty());
-    SetLanguage(QStringLiteral("en"));
-    QCOMPARE(f->Game1->title(), QStringLiteral("&Game"));
-    QCOMPARE(about.Label1->text(), QStringLiteral("Vierkolom (English version)"));
+    QVERIFY(!untranslated(shownTexts(&dutch), code).isEmpty());
+    SetLanguage(code);
+    QTEST(f->Game1->title(), "gameMenu");
+    if (code == QLatin1String("en")) QCOMPARE(about.Label1->text(), QStringLiteral("Vierkolom (English version)"));
   }
 
   void anEnglishGame() {
