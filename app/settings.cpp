@@ -613,6 +613,9 @@ void setFlag(const char* key, bool on) { set({{key, on ? QStringLiteral("true") 
 bool Animation() { return flag("board/animation", true); }
 void SetAnimation(bool on) { setFlag("board/animation", on); }
 
+bool ClickAnywhere() { return flag("board/clickanywhere", false); }
+void SetClickAnywhere(bool on) { setFlag("board/clickanywhere", on); }
+
 bool Analysis() { return flag("board/analysis", false); }
 void SetAnalysis(bool on) { setFlag("board/analysis", on); }
 

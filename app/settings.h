@@ -47,6 +47,11 @@ void SetListenPort(const QString& port);
 bool Animation();
 void SetAnimation(bool on);
 
+// Whether a click anywhere in a column drops into its lowest empty hole;
+// off until switched on (a click plays only on that hole).
+bool ClickAnywhere();
+void SetClickAnywhere(bool on);
+
 // Whether the analysis board shows what each column is worth; off until switched on.
 bool Analysis();
 void SetAnalysis(bool on);

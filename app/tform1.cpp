@@ -125,6 +125,7 @@ void TForm1::BuildWindow() {
   Alternate1 = item(Game1, "Alternate1", ":alternate");
   Hint1 = item(Game1, "Hint1", ":hint");
   Animation1 = item(Game1, "Animation1", ":animation");
+  ClickAnywhere1 = item(Game1, "ClickAnywhere1", ":clickanywhere");
   Statistics1 = item(Game1, "Statistics1", ":statistics");
   Analysis1 = item(Game1, "Analysis1", ":analysis");
   Review1 = item(Game1, "Review1", ":review");
@@ -273,6 +274,14 @@ void TForm1::FormCreate() {
   connect(BoardAccess.get(), &TBoardAccess::AnimationChanged, this, [this](bool on) {
     if (Animation1->isChecked() != on) Animation1->setChecked(on);
   });
+  // Where a click drops a piece, as the player last chose.
+  ClickAnywhere1->setCheckable(true);
+  ClickAnywhere1->setChecked(Settings::ClickAnywhere());
+  BoardAccess->SetClickAnywhere(ClickAnywhere1->isChecked());
+  connect(ClickAnywhere1, &QAction::toggled, this, [this](bool on) {
+    BoardAccess->SetClickAnywhere(on);
+    Settings::SetClickAnywhere(on);
+  });
   // Whether the first move alternates, as the player last chose; from the next game on.
   Alternate1->setCheckable(true);
   Alternate1->setChecked(Settings::AlternateFirstMove());
@@ -314,6 +323,8 @@ void TForm1::SetMenuState(bool connect, bool disconnect, bool listen, bool stopL
 void TForm1::UpdateStatus() {
   UpdateThinking();
   RefreshAnalysis();
+  // The landing hole under the pointer shows only while a click may move.
+  if (BoardAccess) BoardAccess->Refresh();
   Hint1->setEnabled(false);
   // Greyed over the network: the wire has no undo.
   Undo1->setEnabled(session_->MayUndo());

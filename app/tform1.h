@@ -78,6 +78,7 @@ class TForm1 : public QMainWindow {
   QAction* Alternate1 = nullptr;       // Spel > Om de beurt beginnen (checkable)
   QAction* Hint1 = nullptr;            // Spel > Tip
   QAction* Animation1 = nullptr;       // Spel > Animatie (checkable)
+  QAction* ClickAnywhere1 = nullptr;   // Spel > Klik in de hele kolom (checkable)
   QAction* Statistics1 = nullptr;      // Spel > Statistieken...
   QAction* Analysis1 = nullptr;        // Spel > Analyse (checkable; greyed in a network game)
   QAction* Review1 = nullptr;          // Spel > Partij bekijken...

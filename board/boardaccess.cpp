@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QHash>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QVariantAnimation>
 
@@ -18,6 +19,8 @@ namespace {
 // Short enough never to keep a player waiting; a frame or two of the fall
 // shows even on a slow machine.
 constexpr int FallMs = 200;
+// Faint enough not to pass for a piece, plain enough to find at a glance.
+constexpr qreal LandingOpacity = 0.5;
 
 QHash<const QWidget*, TBoardAccess*>& registry() {
   static QHash<const QWidget*, TBoardAccess*> r;
@@ -37,6 +40,8 @@ TBoardAccess::TBoardAccess(TBoardView& view, const TGameSession& session) : view
   view_.installEventFilter(this);
   // Clicking the board gives it the keys.
   view_.setFocusPolicy(Qt::StrongFocus);
+  // The landing hole follows the pointer, pressed or not.
+  view_.setMouseTracking(true);
   view_.setAccessibleName(Text(":a11y.board"));
   view_.PaintAbove = [this](QPainter& canvas) { paintAbove(canvas); };
 
@@ -78,6 +83,19 @@ int TBoardAccess::LowestEmptyRow(int c) const {
 }
 
 bool TBoardAccess::ColumnFull(int c) const { return LowestEmptyRow(c) == 0; }
+
+int32_t TBoardAccess::Mover() const {
+  const TGameState state = session_.Match.State;
+  if (state == gsOwnTurn) return cellOwn;
+  if (state == gsOpponentTurn && session_.Opponent->MovesByClick()) return cellOpponent;
+  return cellEmpty;
+}
+
+int TBoardAccess::LandingColumn() const {
+  const int c = pointerColumn_ ? pointerColumn_ : MarkerShown() ? marker_ : 0;
+  if (c == 0 || Mover() == cellEmpty || ColumnFull(c)) return 0;
+  return c;
+}
 
 QString TBoardAccess::ColumnName(int c) const { return Text(":a11y.column").arg(c); }
 
@@ -171,17 +189,30 @@ bool TBoardAccess::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusOut:
       updateColumn(marker_);
       break;
-    case QEvent::MouseButtonPress: {
-      // The marker follows the mouse, so keys go on from the clicked column.
+    case QEvent::Enter:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+      // The marker follows the mouse, so keys go on from the pointer's column.
+      // (A pointer that jumps onto the board may bring an Enter and no move.)
+      const auto* pointer = dynamic_cast<const QSinglePointEvent*>(event);
+      if (!pointer) break;
       const BoardGeometry g = BoardGeometry::For(view_.width(), view_.height());
-      const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
-      int c = 0, r = 0;
-      if (g.Hit(p.x(), p.y(), c, r) && c != marker_) {
-        updateColumn(marker_);
-        marker_ = c;
+      const QPoint p = pointer->position().toPoint();
+      const int c = g.Column(p.x(), p.y());
+      pointAt(c, event->type() != QEvent::Enter);
+      if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) &&
+          clickAnywhere_ && c != 0) {
+        // The view would press the cell under the pointer as well (a double
+        // click is a second press to it).
+        drop(c);
+        return true;
       }
       break;
     }
+    case QEvent::Leave:
+      pointAt(0, true);
+      break;
     default:
       break;
   }
@@ -215,6 +246,9 @@ bool TBoardAccess::keyPress(int key, Qt::KeyboardModifiers modifiers) {
 
 void TBoardAccess::moveMarker(int column) {
   const bool changed = column != marker_ || !keyboardUsed_;
+  // The keys take over the landing mark from the pointer.
+  updateColumn(pointerColumn_);
+  pointerColumn_ = 0;
   updateColumn(marker_);
   marker_ = column;
   keyboardUsed_ = true;
@@ -224,6 +258,19 @@ void TBoardAccess::moveMarker(int column) {
     QAccessibleEvent focus(&view_, QAccessible::Focus);
     focus.setChild(marker_ - 1);
     QAccessible::updateAccessibility(&focus);
+  }
+}
+
+void TBoardAccess::pointAt(int column, bool moved) {
+  if (column != pointerColumn_) {
+    updateColumn(pointerColumn_);
+    pointerColumn_ = column;
+    updateColumn(pointerColumn_);
+  }
+  if (moved && column != 0 && column != marker_) {
+    updateColumn(marker_);
+    marker_ = column;
+    updateColumn(marker_);
   }
 }
 
@@ -246,7 +293,7 @@ void TBoardAccess::paintAbove(QPainter& canvas) {
   const BoardGeometry g = BoardGeometry::For(view_.width(), view_.height());
   if (Falling() && session_.Match.Board.at(fallColumn_, fallRow_) == fallCell_ && fallCell_ != cellEmpty) {
     const int c = fallColumn_, r = fallRow_;
-    const QRect home(g.Left(c), g.Top(r), g.Right(c) - g.Left(c) - 1, g.Bottom(r) - g.Top(r) - 1);
+    const QRect home = HoleRect(g, c, r);
     // The landing hole shows empty until the piece is in it.
     canvas.setPen(QPen(Qt::black, 1));
     canvas.setBrush(ToQColor(view_.HoleColour));
@@ -258,9 +305,12 @@ void TBoardAccess::paintAbove(QPainter& canvas) {
     piece.moveTop(startY + static_cast<int>((home.top() - startY) * t));
     canvas.save();
     canvas.setClipRect(QRect(g.Left(c), 0, g.cw, home.bottom() + 1));
-    canvas.setBrush(ToQColor(fallCell_ == cellOwn ? view_.OwnColour : view_.OpponentColour));
-    canvas.drawEllipse(piece);
+    view_.PaintPiece(canvas, piece, fallCell_);
     canvas.restore();
+  }
+  if (const int c = LandingColumn()) {
+    // Where a click would drop the mover's piece: the piece, faint, in the hole.
+    view_.PaintPiece(canvas, HoleRect(g, c, LowestEmptyRow(c)), Mover(), LandingOpacity);
   }
   if (MarkerShown()) {
     // An outline in the strips round the column, clear of the holes.

@@ -46,6 +46,27 @@ class TBoardAccess : public QObject {
   bool AnimationOn() const { return animate_; }
   void SetAnimation(bool on);
 
+  // Whether a click anywhere in a column drops into its lowest empty hole;
+  // off, only a click on that hole does (the rule of old). The window keeps
+  // the menu item and the setting.
+  bool ClickAnywhere() const { return clickAnywhere_; }
+  void SetClickAnywhere(bool on) { clickAnywhere_ = on; }
+
+  // The column whose landing hole is marked: the pointer's column, or the
+  // keyboard marker's while it shows and the keys were used since the
+  // pointer moved (the pointer's moves take the marker along, so the two
+  // agree); 0 when none is: nobody may click a move now, the column is full,
+  // or neither the pointer nor the marker is on the board.
+  int LandingColumn() const;
+  // Whose piece a click on the board would drop now: cellOwn, cellOpponent
+  // (a second player at this computer in their turn), or cellEmpty.
+  int32_t Mover() const;
+  // The turn or the game may have changed: the landing mark follows.
+  void Refresh() {
+    updateColumn(marker_);
+    updateColumn(pointerColumn_);
+  }
+
   // The news of the last move, for a screen reader: the move, then the
   // turn or the result. The board's accessible description.
   QString LastAnnouncement() const;
@@ -66,6 +87,10 @@ class TBoardAccess : public QObject {
  private:
   bool keyPress(int key, Qt::KeyboardModifiers modifiers);
   void moveMarker(int column);
+  // The pointer is at `column` (0: off the board); when it `moved` there,
+  // the marker goes with it (a window opening under a resting pointer leaves
+  // the marker where it was).
+  void pointAt(int column, bool moved);
   void drop(int column);
   void paintAbove(QPainter& canvas);
   void updateColumn(int c);
@@ -77,9 +102,13 @@ class TBoardAccess : public QObject {
 
   int marker_ = 4;
   // Shown after keyboard use; a click gives the board focus without it, so a
-  // mouse player's board looks as it always did.
+  // mouse player's board shows only the landing hole under the pointer.
   bool keyboardUsed_ = false;
   bool animate_ = true;
+  bool clickAnywhere_ = false;
+  // The column under the pointer while the landing mark follows it; 0: the
+  // pointer is off the board, or the keys moved the marker since.
+  int pointerColumn_ = 0;
   QVariantAnimation* fall_ = nullptr;
   int fallColumn_ = 0;
   int fallRow_ = 0;

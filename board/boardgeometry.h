@@ -28,6 +28,15 @@ struct BoardGeometry {
   int LineX(int c) const { return RoundHalfEven((c - 1) * cw + 5 + cw * 0.5); }
   int LineY(int r) const { return RoundHalfEven((BoardRows - r) * ch + 5 + ch * 0.5); }
 
+  // The column whose span holds (X, Y): its box and the strip left of it,
+  // from the board's top edge down to its bottom row; 0 off the board (the
+  // leftover right of the last column and below the bottom row).
+  int Column(int X, int Y) const {
+    if (cw <= 0 || X < 0 || Y < 0 || Y >= Bottom(1)) return 0;
+    const int c = X / cw + 1;
+    return c <= BoardColumns ? c : 0;
+  }
+
   // The cell whose box holds (X, Y); false in the strips between boxes.
   bool Hit(int X, int Y, int& col, int& row) const {
     for (int c = 1; c <= BoardColumns; ++c)

@@ -6,6 +6,10 @@
 
 QColor ToQColor(TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
+QRect HoleRect(const BoardGeometry& g, int c, int r) {
+  return QRect(g.Left(c), g.Top(r), g.Right(c) - g.Left(c) - 1, g.Bottom(r) - g.Top(r) - 1);
+}
+
 TBoardView::TBoardView(const TBoard& board, QWidget* parent) : TPaintBox(parent), board_(&board) {
   OnPaint = [this] { paint(); };
   OnMouseDown = [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
@@ -30,13 +34,14 @@ void TBoardView::paint() {
   canvas.setPen(QPen(Qt::black, 1));
   for (int c = 1; c <= BoardColumns; ++c) {
     for (int r = 1; r <= BoardRows; ++r) {
-      TColor fill = HoleColour;
-      if (board.at(c, r) == cellOwn) fill = OwnColour;
-      if (board.at(c, r) == cellOpponent) fill = OpponentColour;
-      canvas.setBrush(ToQColor(fill));
-      // The box's right and bottom edges are exclusive; Qt's outline covers
-      // one pixel more than the rectangle's size, hence the minus one.
-      canvas.drawEllipse(QRect(g.Left(c), g.Top(r), g.Right(c) - g.Left(c) - 1, g.Bottom(r) - g.Top(r) - 1));
+      const QRect hole = HoleRect(g, c, r);
+      const int32_t cell = board.at(c, r);
+      if (cell == cellOwn || cell == cellOpponent) {
+        PaintPiece(canvas, hole, cell);
+      } else {
+        canvas.setBrush(ToQColor(HoleColour));
+        canvas.drawEllipse(hole);
+      }
     }
   }
   // The column a hint named, for a moment.
@@ -50,4 +55,13 @@ void TBoardView::paint() {
   canvas.setPen(QPen(Qt::black, 3));
   for (const TWinLine& l : WinLines) canvas.drawLine(g.LineX(l.c1), g.LineY(l.r1), g.LineX(l.c2), g.LineY(l.r2));
   if (PaintAbove) PaintAbove(canvas);
+}
+
+void TBoardView::PaintPiece(QPainter& canvas, const QRect& hole, int32_t cell, qreal opacity) const {
+  canvas.save();
+  canvas.setOpacity(opacity);
+  canvas.setPen(QPen(Qt::black, 1));
+  canvas.setBrush(ToQColor(cell == cellOwn ? OwnColour : OpponentColour));
+  canvas.drawEllipse(hole);
+  canvas.restore();
 }

@@ -11,6 +11,7 @@
 #include "platform/vclwidgets.h"
 
 class QColor;
+class QRect;
 using TColor = uint32_t;  // $00BBGGRR
 
 class TBoardView : public TPaintBox {
@@ -36,6 +37,11 @@ class TBoardView : public TPaintBox {
   // the picture (falling pieces, the keyboard's column marker).
   std::function<void(QPainter& canvas)> PaintAbove;
 
+  // The piece of `cell` (cellOwn or cellOpponent) in the hole whose ellipse
+  // is `hole`, as the board shows it; `opacity` below 1 shows where a piece
+  // would land.
+  void PaintPiece(QPainter& canvas, const QRect& hole, int32_t cell, qreal opacity = 1) const;
+
   // A press on cell (c, r), as a click there reports it; for the keyboard.
   void Press(int c, int r) { emit CellPressed(c, r); }
 
@@ -49,3 +55,8 @@ class TBoardView : public TPaintBox {
 };
 
 QColor ToQColor(TColor c);
+
+struct BoardGeometry;
+// The ellipse's box of cell (c, r): the cell's box less its exclusive right
+// and bottom edges, as Qt's outline covers one pixel more than the size.
+QRect HoleRect(const BoardGeometry& g, int c, int r);

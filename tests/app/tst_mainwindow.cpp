@@ -65,6 +65,7 @@ class TestMainWindow : public QObject {
     }
     QCOMPARE(texts, (QStringList{"&Spel", "&Nieuw", "&Zet terug", "Zet &opnieuw", "Tegen de &computer...",
                                  "T&wee spelers op deze computer", "Om de &beurt beginnen", "T&ip", "&Animatie",
+                                 "Klik in de &hele kolom",
                                  "&Statistieken...", "Anal&yse", "&Partij bekijken...", "&Kopieer stelling",
                                  "P&lak stelling", "-", "S&toppen", "&Verbinding", "&Verbinden...",
                                  "&Verbinding verbreken", "&Zoeken...", "&Stop met zoeken", "&Help", "&Overt..."}));

@@ -91,6 +91,34 @@ class TestBoardGeometry : public QObject {
     QTEST(c, "c");
     QTEST(r, "r");
   }
+
+  // A click anywhere in a column, and the pointer's landing mark, find the
+  // column by its span: its box and the strip left of it, top to bottom row.
+  void column_data() {
+    QTest::addColumn<int>("W");
+    QTest::addColumn<int>("H");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<int>("column");
+    QTest::newRow("the first pixel") << 398 << 353 << QPoint(0, 0) << 1;
+    QTest::newRow("the strip left of the first box") << 398 << 353 << QPoint(4, 100) << 1;
+    QTest::newRow("a higher cell of column 2") << 398 << 353 << QPoint(61, 100) << 2;
+    QTest::newRow("the strip between boxes 1 and 2") << 398 << 353 << QPoint(58, 300) << 2;
+    QTest::newRow("the last pixel of column 1") << 398 << 353 << QPoint(55, 347) << 1;
+    QTest::newRow("the last pixel of column 7") << 398 << 353 << QPoint(391, 347) << 7;
+    QTest::newRow("the leftover at the right") << 398 << 353 << QPoint(392, 300) << 0;
+    QTest::newRow("below the bottom row") << 398 << 353 << QPoint(100, 348) << 0;
+    QTest::newRow("left of the board") << 398 << 353 << QPoint(-1, 100) << 0;
+    QTest::newRow("above the board") << 398 << 353 << QPoint(100, -1) << 0;
+    QTest::newRow("cw 57, column 2 starts at 57") << 404 << 353 << QPoint(57, 10) << 2;
+    QTest::newRow("no room for cells") << 5 << 5 << QPoint(0, 0) << 0;
+    QTest::newRow("negative cells") << 1 << 1 << QPoint(0, 0) << 0;
+  }
+  void column() {
+    QFETCH(int, W);
+    QFETCH(int, H);
+    QFETCH(QPoint, at);
+    QTEST(BoardGeometry::For(W, H).Column(at.x(), at.y()), "column");
+  }
 };
 
 QTEST_APPLESS_MAIN(TestBoardGeometry)

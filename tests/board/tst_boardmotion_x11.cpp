@@ -3,44 +3,13 @@
 // and the column marker shows on the screen only while the board has focus.
 #include <QtTest>
 #include <QPlainTextEdit>
-#include <QScreen>
 
 #include "board/boardaccess.h"
+#include "helper_screen.h"
 #include "pair.h"
 #include "platform/vclwidgets.h"
 
 namespace {
-
-// The board as the screen shows it, once every event so far is handled.
-QImage onScreen(TForm1& f) {
-  QCoreApplication::processEvents();
-  QCoreApplication::sendPostedEvents();
-  const QPoint at = f.PaintBox1->mapTo(&f, QPoint(0, 0));
-  return f.screen()->grabWindow(f.winId(), at.x(), at.y(), f.PaintBox1->width(), f.PaintBox1->height()).toImage()
-      .convertToFormat(QImage::Format_RGB32);
-}
-
-// Waits until the window's latest paint is on the screen: two grabs alike.
-QImage settled(TForm1& f) {
-  QImage last = onScreen(f);
-  for (int i = 0; i < 50; ++i) {
-    QTest::qWait(20);
-    QImage now = onScreen(f);
-    if (now == last) return now;
-    last = now;
-  }
-  return last;
-}
-
-QString differences(const QImage& a, const QImage& b) {
-  if (a.size() != b.size()) return QStringLiteral("sizes differ");
-  int n = 0;
-  QPoint first;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x)
-      if (a.pixel(x, y) != b.pixel(x, y) && n++ == 0) first = QPoint(x, y);
-  return n ? QStringLiteral("%1 pixels differ, the first at %2,%3").arg(n).arg(first.x()).arg(first.y()) : QString();
-}
 
 void place(Pair& p, QPoint listenerAt, QPoint connectorAt) {
   p.listener->move(listenerAt);
@@ -82,14 +51,14 @@ class TestBoardMotion : public QObject {
       QVERIFY2(SpinUntil([f] { return !f->BoardAccess->Falling(); }, 5000), "a piece never came to rest");
     for (Pair* p : {&falling, &still}) QVERIFY(Mirrored(p->listener->Board, p->connector->Board));
 
-    const QString a = differences(settled(*falling.connector), settled(*still.connector));
+    const QString a = Differences(Settled(*falling.connector), Settled(*still.connector));
     QVERIFY2(a.isEmpty(), qPrintable("Bob's boards: " + a));
-    const QString b = differences(settled(*falling.listener), settled(*still.listener));
+    const QString b = Differences(Settled(*falling.listener), Settled(*still.listener));
     QVERIFY2(b.isEmpty(), qPrintable("Anna's boards: " + b));
     // The comparison sees a difference where there is one.
     still.connector->Board.at(7, 6) = cellOwn;
     still.connector->PaintBox1->update();
-    QVERIFY(!differences(settled(*falling.connector), settled(*still.connector)).isEmpty());
+    QVERIFY(!Differences(Settled(*falling.connector), Settled(*still.connector)).isEmpty());
   }
 
   void theMarkerShowsOnlyWithFocus() {
@@ -99,26 +68,26 @@ class TestBoardMotion : public QObject {
     // Without a window manager, the window asks the X server for the focus itself.
     f->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.get()));
-    const QImage before = settled(*f);
+    const QImage before = Settled(*f);
     // The strip left of column 4, where the marker's outline lies.
     const QPoint strip(3 * 56 + 2, 150);
     QCOMPARE(QColor(before.pixel(strip)), QColor(0, 0, 255));
     // A click gives focus but shows nothing new.
     QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, QPoint(200, 200));
     QVERIFY(f->PaintBox1->hasFocus());
-    const QString clicked = differences(before, settled(*f));
+    const QString clicked = Differences(before, Settled(*f));
     QVERIFY2(clicked.isEmpty(), qPrintable(clicked));
     // Tab away and back: now the marker is there.
     QTest::keyClick(f->PaintBox1, Qt::Key_Tab);
     QVERIFY(f->Memo1->hasFocus());
     QTest::keyClick(f->Memo1, Qt::Key_Tab);
     QVERIFY(f->PaintBox1->hasFocus());
-    const QImage marked = settled(*f);
+    const QImage marked = Settled(*f);
     QCOMPARE(QColor(marked.pixel(strip)), QColor(255, 255, 255));
     // Focus elsewhere: the board is today's picture again.
     QTest::keyClick(f->PaintBox1, Qt::Key_Tab);
     QVERIFY(f->Memo1->hasFocus());
-    const QString after = differences(before, settled(*f));
+    const QString after = Differences(before, Settled(*f));
     QVERIFY2(after.isEmpty(), qPrintable(after));
   }
 };
