@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStyleOption>
+#include <QToolTip>
 
 TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {
   // The owner paints every pixel; nothing needs erasing first.
@@ -85,6 +86,33 @@ void TStatusBar::SetPanelPainter(std::size_t index, TPanelPainter paint) {
   update();
 }
 
+QRect TStatusBar::panelInside(std::size_t index) const {
+  int x = 0;
+  for (std::size_t i = 0; i < index && i < Panels.size(); ++i) x += Panels[i].Width;
+  const int width = index < Panels.size() ? Panels[index].Width : 0;
+  return QRect(x, 2, width - 2, height() - 2).adjusted(3, 0, -2, 0);
+}
+
+QString TStatusBar::ShownText(std::size_t index) const {
+  if (index >= Panels.size()) return QString();
+  return fontMetrics().elidedText(Panels[index].Text, Qt::ElideRight, panelInside(index).width());
+}
+
+bool TStatusBar::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QStatusBar::event(event);
+  const QPoint at = static_cast<QHelpEvent*>(event)->pos();
+  for (std::size_t i = 0; i < Panels.size(); ++i) {
+    const bool painted = i < painters_.size() && painters_[i];
+    if (!painted && panelInside(i).contains(at) && ShownText(i) != Panels[i].Text) {
+      QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), Panels[i].Text, this, panelInside(i));
+      return true;
+    }
+  }
+  QToolTip::hideText();
+  event->ignore();
+  return true;
+}
+
 void TStatusBar::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), palette().window());
@@ -107,7 +135,7 @@ void TStatusBar::paintEvent(QPaintEvent*) {
       painters_[i](p, inside);
       p.restore();
     } else {
-      p.drawText(inside, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, panel.Text);
+      p.drawText(inside, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, ShownText(i));
     }
     x += panel.Width;
   }

@@ -48,12 +48,18 @@ class TStatusBar : public QStatusBar {
   // screen reader reads. An empty painter gives the text back.
   using TPanelPainter = std::function<void(QPainter& painter, const QRect& inside)>;
   void SetPanelPainter(std::size_t index, TPanelPainter paint);
+  // What a panel shows of its text: all of it, or as much as its width takes
+  // with "…" at the end (a narrow window, a longer language); the whole text
+  // is then the panel's tooltip.
+  QString ShownText(std::size_t index) const;
 
  protected:
   void paintEvent(QPaintEvent*) override;
+  bool event(QEvent* event) override;
 
  private:
   std::vector<TPanelPainter> painters_;
+  QRect panelInside(std::size_t index) const;
 };
 
 class QFont;
