@@ -1,6 +1,7 @@
 #include "app/connectiontext.h"
 
 #include "text/captions.h"
+#include "text/visibletext.h"
 
 const char* CatalogKey(TConnectionError::TWhat what) {
   switch (what) {
@@ -23,6 +24,46 @@ const char* CatalogKey(TConnectionError::TWhat what) {
 }
 
 QString ListenStatusText(const TListenAddress& address) {
-  if (!address.Known()) return QString();
-  return Caption("TForm1", ":status.listening").arg(address.Host, address.Address, address.Port);
+  if (!address.ExternalKnown()) {
+    if (!address.Known()) return QString();
+    return Caption("TForm1", ":status.listening").arg(address.Host, address.Address, address.Port);
+  }
+  if (!address.Known())
+    return Caption("TForm1", ":status.listening.outside").arg(address.ExternalAddress, address.ExternalPort);
+  return Caption("TForm1", ":status.listening.external")
+      .arg(address.Host, address.Address, address.Port, address.ExternalAddress, address.ExternalPort);
+}
+
+QString PortMapNotice(const TPortMapReport& report) {
+  const QString asked = QString::number(report.AskedPort);
+  if (report.Mapping) {
+    const QString address = QString::fromStdString(report.Mapping->ExternalAddress);
+    const QString port = QString::number(report.Mapping->ExternalPort);
+    if (report.Mapping->ExternalPort == report.AskedPort) return Caption("TForm1", ":log.mapped").arg(address, port);
+    return Caption("TForm1", ":log.mappedother").arg(asked, address, port);
+  }
+  const char* key = ":log.nogateway";
+  if (report.Failure == TGatewayFailure::Refused) key = ":log.gatewayrefused";
+  if (report.Failure == TGatewayFailure::NotPublic) key = ":log.gatewaynotpublic";
+  return Caption("TForm1", key).arg(asked) + QLatin1Char(' ') + Caption("TForm1", ":log.gatewayadvice").arg(asked);
+}
+
+QString InvitationErrorText(const QString& text, TInvitation::TError error) {
+  const char* key = ":invitation.badaddress";
+  switch (error) {
+    case TInvitation::OtherScheme: key = ":invitation.otherscheme"; break;
+    case TInvitation::NoAddress: key = ":invitation.noaddress"; break;
+    case TInvitation::BadAddress: key = ":invitation.badaddress"; break;
+    case TInvitation::NoPort: key = ":invitation.noport"; break;
+    case TInvitation::BadPort: key = ":invitation.badport"; break;
+    case TInvitation::Trailing: key = ":invitation.trailing"; break;
+    case TInvitation::None: break;
+  }
+  // The text comes from anyone: one line, cut, never markup.
+  return Caption("Invitation", ":invitation.bad").arg(VisibleLine(text, 200), Caption("Invitation", key));
+}
+
+QString ShownInvitationAddress(const TInvitation& invitation) {
+  const QString address = QString::fromStdString(invitation.Address);
+  return address.contains(QLatin1Char(':')) ? QLatin1Char('[') + address + QLatin1Char(']') : address;
 }

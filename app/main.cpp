@@ -1,13 +1,18 @@
 #include <QApplication>
 #include <QLocale>
+#include <QTimer>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string_view>
 
+#include "app/connectiontext.h"
 #include "app/tform1.h"
 #include "net/discovery.h"
+#include "net/invitation.h"
+#include "net/portmapper.h"
+#include "platform/msgbox.h"
 #include "platform/printable.h"
 #include "text/captions.h"
 
@@ -47,6 +52,25 @@ int qtOptionLength(std::string_view arg) {
   return 0;
 }
 
+// The port --connect takes when none is given: the connect dialog's own.
+constexpr uint16_t DefaultPort = 1024;
+
+// A game to join, from a link (a click in a browser or a chat program) or
+// --connect; or what was wrong with the link, to be said once the window is up.
+struct Invitation {
+  QString address;
+  QString port;
+  QString error;
+};
+
+Invitation invitationFrom(std::string_view text, bool link) {
+  const TInvitationRead read = ReadInvitation(text, link);
+  // Said in a box or a terminal: escaped, whatever the link holds.
+  const QString shown = QString::fromStdString(PrintableBytes(text));
+  if (!read.Ok()) return {QString(), QString(), InvitationErrorText(shown, read.Error)};
+  return {ShownInvitationAddress(read.Invitation), QString::number(read.Invitation.Port.value_or(DefaultPort)), {}};
+}
+
 void say(FILE* to, const QString& text) {
   const QByteArray bytes = text.toLocal8Bit();
   std::fwrite(bytes.constData(), 1, bytes.size(), to);
@@ -68,9 +92,10 @@ QString languageNames() {
 
 // Reads the arguments before any QApplication exists, so that --help and
 // --version answer in a terminal without a display. Chooses the language
-// ("--lang nl", "--lang en" or "--lang=…", else the desktop's). Returns the
-// exit code when the program is to end here, having said what it had to.
-std::optional<int> readCommandLine(int argc, char* argv[]) {
+// ("--lang nl", "--lang en" or "--lang=…", else the desktop's) and the game
+// to join, if any. Returns the exit code when the program is to end here,
+// having said what it had to.
+std::optional<int> readCommandLine(int argc, char* argv[], std::optional<Invitation>& join) {
   SetLanguage(LanguageFor(QLocale::system().uiLanguages()));
   bool help = false;
   bool version = false;
@@ -89,6 +114,17 @@ std::optional<int> readCommandLine(int argc, char* argv[]) {
         return 2;
       }
       SetLanguage(*language);
+    } else if (arg == "--connect" || arg.starts_with("--connect=")) {
+      const std::string_view to = arg == "--connect" ? (i + 1 < argc ? argv[++i] : "") : arg.substr(10);
+      join = invitationFrom(to, IsInvitationLink(to));
+      // Typed in a terminal: said there, and nothing starts.
+      if (!join->error.isEmpty()) {
+        say(stderr, QStringLiteral("vierkolom: ") + join->error + QLatin1Char('\n'));
+        return 2;
+      }
+    } else if (IsInvitationLink(arg)) {
+      // A click on a link: the window says what is wrong with it.
+      join = invitationFrom(arg, true);
     } else if (const int length = qtOptionLength(arg)) {
       i += length - 1;
     } else {
@@ -108,7 +144,11 @@ std::optional<int> readCommandLine(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (const std::optional<int> exitCode = readCommandLine(argc, argv)) return *exitCode;
+  std::optional<Invitation> join;
+  if (const std::optional<int> exitCode = readCommandLine(argc, argv, join)) return *exitCode;
+  // The router opens the port of a listening game (tests run the program with
+  // VK_NO_GATEWAY, so that it never asks the machine's own router).
+  if (!qEnvironmentVariableIsSet("VK_NO_GATEWAY")) TPortMapper::Gateway = SystemGateway;
   QApplication app(argc, argv);
   // Again, now that Qt's own texts (Ja/Nee) can follow the language chosen above.
   SetLanguage(CurrentLanguage());
@@ -116,15 +156,29 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(ProgramIcon());
   QGuiApplication::setDesktopFileName(QStringLiteral("nl.vierkolom.Vierkolom"));
 
-  TForm1 Form1;
-  Form1.show();
-  if (Form1.QuitRequested) {
-    // The socket library could not start: the window is shown for a moment only.
-    QApplication::processEvents();
-    return 1;
+  int code;
+  {
+    TForm1 Form1;
+    Form1.show();
+    if (Form1.QuitRequested) {
+      // The socket library could not start: the window is shown for a moment only.
+      QApplication::processEvents();
+      return 1;
+    }
+    // Games on the network are looked for from the start, so the connect dialog
+    // lists them when it opens; nothing here waits for the daemon.
+    TDiscovery::Instance();
+    if (join) {
+      // Once the window is up and the name asked, as for every start.
+      QTimer::singleShot(0, &Form1, [&Form1, join = *join] {
+        if (!join.error.isEmpty()) return MsgBox::Error(&Form1, join.error);
+        Form1.ConnectByInvitation(join.address, join.port);
+      });
+    }
+    code = app.exec();
   }
-  // Games on the network are looked for from the start, so the connect dialog
-  // lists them when it opens; nothing here waits for the daemon.
-  TDiscovery::Instance();
-  return app.exec();
+  // The window and its connection are gone: a normal end takes the router's
+  // mapping with it, within a second; otherwise its lease runs out by itself.
+  TPortMapper::WaitForRemovals(1000);
+  return code;
 }

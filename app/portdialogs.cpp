@@ -3,6 +3,9 @@
 #include <QHeaderView>
 #include <QLabel>
 
+#include "app/connectiontext.h"
+#include "net/invitation.h"
+#include "platform/msgbox.h"
 #include "platform/vclwidgets.h"
 #include "text/captions.h"
 #include "text/visibletext.h"
@@ -44,6 +47,38 @@ void TForm2::FormCreate() {
   // Long names are cut with an ellipsis rather than scrolled to.
   ListView1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ShowGames();
+  // A paste comes in whole and is split at once; what is typed is split only
+  // when the field is left, or "host:4" would become a port while "host:4000"
+  // is still being typed.
+  connect(Edit1, &QLineEdit::textEdited, this, [this](const QString& text) {
+    if (text.size() > typedLength_ + 1) TakeInvitation();
+    typedLength_ = Edit1->text().size();
+  });
+  connect(Edit1, &QLineEdit::editingFinished, this, [this] { TakeInvitation(); });
+}
+
+bool TForm2::TakeInvitation() {
+  const QString text = Edit1->text().trimmed();
+  const QByteArray bytes = text.toUtf8();
+  const std::string_view view(bytes.constData(), bytes.size());
+  const bool link = IsInvitationLink(view);
+  const TInvitationRead read = ReadInvitation(view, true);
+  if (!read.Ok()) {
+    // What is no link is left as typed: the connect says what is wrong with it.
+    if (!link) return true;
+    // Once: the box takes the focus, which would finish the editing again.
+    const QSignalBlocker quiet(Edit1);
+    MsgBox::Error(this, InvitationErrorText(text, read.Error));
+    return false;
+  }
+  Edit1->setText(ShownInvitationAddress(read.Invitation));
+  NumberEdit1->setText(QString::number(*read.Invitation.Port));
+  typedLength_ = Edit1->text().size();
+  return true;
+}
+
+void TForm2::accept() {
+  if (TakeInvitation()) QDialog::accept();
 }
 
 void TForm2::ShowGames() {

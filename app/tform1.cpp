@@ -139,10 +139,12 @@ void TForm1::BuildWindow() {
   Disconnect1 = item(Connection1, "Disconnect1", ":disconnect");
   Listen1 = item(Connection1, "Listen1", ":listen");
   StopListening1 = item(Connection1, "StopListening1", ":stoplistening");
+  CopyInvitation1 = item(Connection1, "CopyInvitation1", ":copyinvitation");
   Help1 = menu("Help1", ":help");
   about1 = item(Help1, "about1", ":about");
   Disconnect1->setEnabled(false);
   StopListening1->setEnabled(false);
+  CopyInvitation1->setEnabled(false);
 
   connect(New1, &QAction::triggered, this, [this] { New1Click(); });
   Undo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -163,6 +165,7 @@ void TForm1::BuildWindow() {
   connect(Disconnect1, &QAction::triggered, this, [this] { Disconnect1Click(); });
   connect(Listen1, &QAction::triggered, this, [this] { Listen1Click(); });
   connect(StopListening1, &QAction::triggered, this, [this] { StopListening1Click(); });
+  connect(CopyInvitation1, &QAction::triggered, this, [this] { CopyInvitation1Click(); });
   connect(about1, &QAction::triggered, this, [this] {
     TForm6 about(this);
     about.exec();
@@ -318,6 +321,7 @@ void TForm1::SetMenuState(bool connect, bool disconnect, bool listen, bool stopL
   Disconnect1->setEnabled(disconnect);
   Listen1->setEnabled(listen);
   StopListening1->setEnabled(stopListening);
+  CopyInvitation1->setEnabled(stopListening);  // while listening
 }
 
 void TForm1::UpdateStatus() {

@@ -90,6 +90,7 @@ class TForm1 : public QMainWindow {
   QAction* Disconnect1 = nullptr;      // Verbinding > Verbinding verbreken
   QAction* Listen1 = nullptr;          // Verbinding > Zoeken...
   QAction* StopListening1 = nullptr;   // Verbinding > Stop met zoeken
+  QAction* CopyInvitation1 = nullptr;  // Verbinding > Uitnodiging kopiëren (while listening)
   TStatusBar* StatusBar1 = nullptr;    // status and score panels
   TFloatingPanel* FloatingPanel2 = nullptr;  // the chat pane
   QPlainTextEdit* Memo2 = nullptr;     // the chat log, newest line first
@@ -177,6 +178,15 @@ class TForm1 : public QMainWindow {
   void Disconnect1Click();
   // Verbinding > Stop met zoeken.
   void StopListening1Click();
+  // Verbinding > Uitnodiging kopiëren: the link to this game on the clipboard
+  // (app/tform1invite.cpp).
+  void CopyInvitation1Click();
+  // The link to this listening game, with the best address known (the one
+  // the world sees, once the router has opened the port); empty when none.
+  QString Invitation() const;
+  // An invitation from the command line: asks whether to connect to it,
+  // since a link can come from anyone, then connects.
+  void ConnectByInvitation(const QString& address, const QString& port);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -57,6 +57,10 @@ void TForm1::WireConnection() {
   connect(connection_.get(), &TConnection::StateChanged, this, &TForm1::ConnectionChanged);
   connect(connection_.get(), &TConnection::Failed, this, &TForm1::ConnectionFailed);
   connect(connection_.get(), &TConnection::ListenAddressChanged, this, &TForm1::ListenAddressChanged);
+  // The router's answer and visitors that were no game: a line in the log each.
+  connect(connection_.get(), &TConnection::PortMapped, this,
+          [this](const TPortMapReport& report) { LogLine(PortMapNotice(report)); });
+  connect(connection_.get(), &TConnection::VisitorSentAway, this, [this] { LogLine(Text(":log.visitor")); });
   connect(connection_.get(), &TConnection::Lost, this, [this] { LogLine(Text(":log.lost").arg(OpponentName)); });
 }
 

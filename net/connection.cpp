@@ -10,6 +10,7 @@
 #include <cstring>
 #include <deque>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "net/address.h"
@@ -109,10 +110,23 @@ struct TConnection::Inbox {
 
 std::function<TConnection::TLookup(const std::string&, int)> TConnection::Lookup = systemLookup;
 
-TConnection::TConnection(QObject* parent) : QObject(parent), inbox_(std::make_shared<Inbox>()) {}
+// A real copy says its name as soon as it is connected; a port scanner
+// usually says nothing at all.
+int TConnection::VisitorMs = 15000;
+
+TConnection::TConnection(QObject* parent) : QObject(parent), inbox_(std::make_shared<Inbox>()) {
+  connect(&portMapper_, &TPortMapper::Answered, this, &TConnection::mapped);
+  probation_.setSingleShot(true);
+  connect(&probation_, &QTimer::timeout, this, &TConnection::sendVisitorAway);
+}
 
 TConnection::~TConnection() {
-  // The publication goes with its owner (TDiscovery watches it).
+  // The publication goes with its owner (TDiscovery watches it); the mapping
+  // with the mapper.
+  if (reserve_ != ws::INVALID_SOCKET) {
+    ws::WSAAsyncSelect(reserve_, this, ws::WM_SOCKET, 0);
+    ws::closesocket(reserve_);
+  }
   if (Sock != ws::INVALID_SOCKET) {
     ws::WSAAsyncSelect(Sock, this, ws::WM_SOCKET, 0);
     ws::closesocket(Sock);
@@ -129,6 +143,8 @@ void TConnection::WMSocket(ws::SOCKET socket, int event, int error) {
     case ws::FD_ACCEPT: accept(); break;
     case ws::FD_CONNECT: connected(error); break;
     case ws::FD_CLOSE: {
+      // A visitor that leaves before its first packet ends nothing.
+      if (OnProbation()) return sendVisitorAway();
       const QPointer<TConnection> alive(this);
       handleWaiting();
       // A slot of one of them may have ended the connection already.
@@ -331,8 +347,10 @@ void TConnection::Listen(const QString& playerName) {
   // The status names the host's official name and first address, which may
   // take DNS: it fills in once known, and stays empty if never.
   ListenAddress = TListenAddress{};
+  playerName_ = playerName;
   setState(csListening);
   publish(playerName);
+  if (State == csListening) portMapper_.Start(ListeningPort());
   char host[1024] = {};
   if (State != csListening || ws::gethostname(host, sizeof host - 1) != 0) return;
   hostName_ = QString::fromLocal8Bit(host);
@@ -349,19 +367,38 @@ void TConnection::ownNameFound(const TLookup& found) {
   QString first;
   if (const auto shown = ReachableAddress(addresses, InterfaceAddresses())) first = dotted(*shown);
   const QString name = found.canonical.empty() ? hostName_ : QString::fromLocal8Bit(found.canonical.c_str());
-  ListenAddress = TListenAddress{name, first, PortText};
+  ListenAddress.Host = name;
+  ListenAddress.Address = first;
+  ListenAddress.Port = PortText;
   emit ListenAddressChanged();
+}
+
+void TConnection::mapped(const TPortMapReport& report) {
+  if (State != csListening && !OnProbation()) return;
+  ListenAddress.ExternalAddress.clear();
+  ListenAddress.ExternalPort.clear();
+  if (report.Mapping) {
+    ListenAddress.ExternalAddress = QString::fromStdString(report.Mapping->ExternalAddress);
+    ListenAddress.ExternalPort = QString::number(report.Mapping->ExternalPort);
+  }
+  emit PortMapped(report);
+  if (State == csListening) emit ListenAddressChanged();
+}
+
+uint16_t TConnection::ListeningPort() const {
+  const ws::SOCKET listening = OnProbation() ? reserve_ : State == csListening ? Sock : ws::INVALID_SOCKET;
+  if (listening == ws::INVALID_SOCKET) return 0;
+  // The port the system gave, when the player let it choose (0).
+  sockaddr_storage local{};
+  int len = sizeof local;
+  if (ws::getsockname(listening, reinterpret_cast<sockaddr*>(&local), &len) != 0) return 0;
+  // Both families keep the port in the same place.
+  return ntohs(reinterpret_cast<const sockaddr_in*>(&local)->sin_port);
 }
 
 void TConnection::publish(const QString& playerName) {
   if (State != csListening) return;
-  // The port the system gave, when the player let it choose (0).
-  sockaddr_storage local{};
-  int len = sizeof local;
-  if (ws::getsockname(Sock, reinterpret_cast<sockaddr*>(&local), &len) != 0) return;
-  // Both families keep the port in the same place.
-  const uint16_t port = ntohs(reinterpret_cast<const sockaddr_in*>(&local)->sin_port);
-  TDiscovery::Instance().Publish(this, playerName, port);
+  if (const uint16_t port = ListeningPort()) TDiscovery::Instance().Publish(this, playerName, port);
 }
 
 void TConnection::accept() {
@@ -372,7 +409,14 @@ void TConnection::accept() {
   TDiscovery::Instance().Withdraw(this);
   storePeerAddress(reinterpret_cast<const sockaddr*>(&peer));
   ws::WSAAsyncSelect(Sock, this, ws::WM_SOCKET, 0);
-  if (Sock != ws::INVALID_SOCKET && ws::closesocket(Sock) != 0) failedCall(TConnectionError::CloseSocket);
+  if (portMapper_.Active()) {
+    // The port is open to the world: the caller may be a scanner. The
+    // listening socket waits aside until the caller's first packet.
+    reserve_ = Sock;
+    probation_.start(VisitorMs);
+  } else if (Sock != ws::INVALID_SOCKET && ws::closesocket(Sock) != 0) {
+    failedCall(TConnectionError::CloseSocket);
+  }
   Sock = s;
   inbox_ = std::make_shared<Inbox>();
   keepAlive();
@@ -404,9 +448,36 @@ void TConnection::connected(int error) {
   setState(csConnected);
 }
 
+void TConnection::sendVisitorAway() {
+  if (!OnProbation()) return;
+  probation_.stop();
+  ws::WSAAsyncSelect(Sock, this, ws::WM_SOCKET, 0);
+  ws::closesocket(Sock);
+  Sock = std::exchange(reserve_, ws::INVALID_SOCKET);
+  inbox_ = std::make_shared<Inbox>();
+  AddressText.clear();
+  if (ws::WSAAsyncSelect(Sock, this, ws::WM_SOCKET, ws::FD_READ | ws::FD_ACCEPT | ws::FD_CLOSE) != 0) {
+    failedCall(TConnectionError::ListenSelect);
+    return Close();
+  }
+  emit VisitorSentAway();
+  setState(csListening);
+  publish(playerName_);
+}
+
+void TConnection::endProbation() {
+  if (!OnProbation()) return;
+  probation_.stop();
+  ws::closesocket(std::exchange(reserve_, ws::INVALID_SOCKET));
+  portMapper_.Stop();
+}
+
 void TConnection::Close() {
   // A look-up under way is called off: its answer is dropped.
   lookup_.Cancel();
+  probation_.stop();
+  if (reserve_ != ws::INVALID_SOCKET) ws::closesocket(std::exchange(reserve_, ws::INVALID_SOCKET));
+  portMapper_.Stop();
   TDiscovery::Instance().Withdraw(this);
   ws::WSAAsyncSelect(Sock, this, ws::WM_SOCKET, 0);
   if (Sock != ws::INVALID_SOCKET && ws::closesocket(Sock) != 0) failedCall(TConnectionError::CloseSocket);
@@ -434,6 +505,12 @@ void TConnection::receive() {
       if (n <= 0) break;
       total += static_cast<std::size_t>(n);
       inbox->stream.feed(chunk.data(), static_cast<std::size_t>(n), parsed);
+    }
+    if (OnProbation()) {
+      // A first packet makes the caller a player; bytes the parser threw
+      // away whole make it a visitor.
+      if (!parsed.empty()) endProbation();
+      else if (total > 0 && inbox->stream.buffered() == 0) return sendVisitorAway();
     }
     for (TDataPacket& p : parsed) inbox->waiting.push_back(std::move(p));
   }

@@ -17,6 +17,7 @@
 
 #include "net/connstate.h"
 #include "net/packet.h"
+#include "net/portmapper.h"
 #include "platform/backgroundjob.h"
 #include "platform/winsock.h"
 
@@ -47,12 +48,16 @@ struct TConnectionError {
 
 // Where a listening connection can be reached: the host's official name, its
 // first address a friend can use (empty when none) and the port as typed.
-// Empty until the host's own name has been looked up.
+// Empty until the host's own name has been looked up. Beside it, once the
+// router has opened the port, the address and port the world sees.
 struct TListenAddress {
   QString Host;
   QString Address;
   QString Port;
+  QString ExternalAddress;
+  QString ExternalPort;
   bool Known() const { return !Host.isEmpty(); }
+  bool ExternalKnown() const { return !ExternalAddress.isEmpty(); }
 };
 
 class TConnection : public QObject, public ws::TSocketSink {
@@ -79,8 +84,9 @@ class TConnection : public QObject, public ws::TSocketSink {
   // Starts a connect to AddressText:PortText. A host name is looked up first,
   // off the window's thread (csConnecting meanwhile; Close cancels it).
   void Connect();
-  // Listens on PortText on every address and publishes the game under
-  // playerName; ListenAddress follows once the host's own name is looked up.
+  // Listens on PortText on every address, publishes the game under
+  // playerName and asks the router to open the port; ListenAddress follows
+  // once the host's own name is looked up, and again once the router answers.
   void Listen(const QString& playerName);
   // Closes the socket (or drops a look-up under way) and returns to
   // csNotConnected, without a word to the peer.
@@ -116,6 +122,18 @@ class TConnection : public QObject, public ws::TSocketSink {
   // unacknowledged this long ends the connection as the probes do.
   static constexpr int UnacknowledgedMs = (KeepIdleS + KeepIntervalS * KeepCount) * 1000;
 
+  // While the router keeps the port open to the world, a caller is a visitor
+  // until its first packet: one that closes, sends what is no packet or
+  // nothing for this long is sent away and the game listens again, on the
+  // same port with the same mapping.
+  static int VisitorMs;
+  // Whether a caller is held as a visitor until its first packet; then the
+  // listening socket waits, set aside, meanwhile.
+  bool OnProbation() const { return reserve_ != ws::INVALID_SOCKET; }
+  // The port the listening socket is bound to (the one the system gave for
+  // 0); 0 when not listening.
+  uint16_t ListeningPort() const;
+
   void WMSocket(ws::SOCKET socket, int event, int error) override;
 
  signals:
@@ -131,6 +149,11 @@ class TConnection : public QObject, public ws::TSocketSink {
   // The peer stopped answering (the keepalive probes or the sent data went
   // unanswered); the connection closes right after, as when the peer closes it.
   void Lost();
+  // The router answered while listening: the mapping made, or why none.
+  void PortMapped(const TPortMapReport& report);
+  // A caller that was no game was sent away; listening goes on (State is
+  // csListening again).
+  void VisitorSentAway();
 
  private:
   struct Inbox;
@@ -150,10 +173,19 @@ class TConnection : public QObject, public ws::TSocketSink {
   void receive();
   bool handle(const std::shared_ptr<Inbox>& inbox, std::size_t limit, qint64 maxMs);
   void handleWaiting();
+  void mapped(const TPortMapReport& report);
+  void sendVisitorAway();
+  void endProbation();
 
   std::shared_ptr<Inbox> inbox_;
   // The host-name look-up: only the latest one's answer counts, and none after
   // a Close. A resolver that never answers keeps its thread, never the window.
   TBackgroundJob lookup_{this, TBackgroundJob::TOnCancel::Detach};
   QString hostName_;
+  // The router's port mapping while listening, and while a visitor is on probation.
+  TPortMapper portMapper_;
+  // The listening socket, set aside while a caller is on probation.
+  ws::SOCKET reserve_ = ws::INVALID_SOCKET;
+  QTimer probation_;
+  QString playerName_;
 };

@@ -1143,6 +1143,8 @@ Gib die Adresse und den Port des anderen Spielers ein.</translation>
         <source>:usage</source>
         <extracomment>Printed in the terminal, before any window: `vierkolom --help`. %1 the codes --lang takes (nl|en|...), %2 each code with its language's name.</extracomment>
         <translation>Aufruf: vierkolom [--lang %1]
+        vierkolom [--lang %1] --connect ADRESSE[:PORT]
+        vierkolom [--lang %1] vierkolom://ADRESSE:PORT
 Vier gewinnt gegen den Computer (sieben Stufen), zu zweit an diesem
 Computer oder gegen einen Spieler im Netzwerk, mit Chat.
 
@@ -1150,6 +1152,10 @@ Computer oder gegen einen Spieler im Netzwerk, mit Chat.
                 %2
   -h, --help    diese Hilfe zeigen und beenden
   --version     die Version zeigen und beenden
+  --connect ADRESSE[:PORT], vierkolom://ADRESSE:PORT
+                nach dem Namen fragen, ob mit ADRESSE auf PORT verbunden
+                werden soll (ohne Port 1024); so öffnet ein Klick auf eine
+                Einladung das Spiel
 
 Die Standardoptionen von Qt (wie -platform und -style) gehen auch.
 Einstellungen: ~/.config/vierkolom/vierkolom.conf. Siehe auch vierkolom(6).

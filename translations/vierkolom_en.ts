@@ -1138,6 +1138,8 @@ Type the other player's address and port.</translation>
         <source>:usage</source>
         <extracomment>Printed in the terminal, before any window: `vierkolom --help`. %1 the codes --lang takes (nl|en|...), %2 each code with its language's name.</extracomment>
         <translation>Usage: vierkolom [--lang %1]
+       vierkolom [--lang %1] --connect ADDRESS[:PORT]
+       vierkolom [--lang %1] vierkolom://ADDRESS:PORT
 Four in a row against the computer (seven levels), two players at this
 computer, or against a player on the network, with chat.
 
@@ -1145,6 +1147,9 @@ computer, or against a player on the network, with chat.
                 %2
   -h, --help    show this help and exit
   --version     show the version and exit
+  --connect ADDRESS[:PORT], vierkolom://ADDRESS:PORT
+                after the name, ask whether to connect to ADDRESS on PORT
+                (1024 without a port); a click on an invitation does this
 
 Qt's standard options (such as -platform and -style) work too.
 Settings: ~/.config/vierkolom/vierkolom.conf. See also vierkolom(6).

@@ -1143,6 +1143,8 @@ Saisis l'adresse et le port de l'autre joueur.</translation>
         <source>:usage</source>
         <extracomment>Printed in the terminal, before any window: `vierkolom --help`. %1 the codes --lang takes (nl|en|...), %2 each code with its language's name.</extracomment>
         <translation>Utilisation : vierkolom [--lang %1]
+              vierkolom [--lang %1] --connect ADRESSE[:PORT]
+              vierkolom [--lang %1] vierkolom://ADRESSE:PORT
 Puissance 4 contre l'ordinateur (sept niveaux), à deux sur cet
 ordinateur ou contre un joueur sur le réseau, avec chat.
 
@@ -1150,6 +1152,10 @@ ordinateur ou contre un joueur sur le réseau, avec chat.
                 %2
   -h, --help    afficher cette aide et quitter
   --version     afficher la version et quitter
+  --connect ADRESSE[:PORT], vierkolom://ADRESSE:PORT
+                après le nom, demander s'il faut se connecter à ADRESSE sur
+                PORT (sans port, 1024) ; un clic sur une invitation fait ainsi
+                ouvrir la partie
 
 Les options standard de Qt (comme -platform et -style) marchent aussi.
 Réglages : ~/.config/vierkolom/vierkolom.conf. Voir aussi vierkolom(6).

@@ -1135,6 +1135,8 @@ Vul het adres en de poort van de andere speler in.</translation>
         <source>:usage</source>
         <extracomment>Printed in the terminal, before any window: `vierkolom --help`. %1 the codes --lang takes (nl|en|...), %2 each code with its language's name.</extracomment>
         <translation>Gebruik: vierkolom [--lang %1]
+        vierkolom [--lang %1] --connect ADRES[:PORT]
+        vierkolom [--lang %1] vierkolom://ADRES:PORT
 Vier op een rij tegen de computer (zeven niveaus), met z'n tweeën aan deze
 computer of tegen een speler op het netwerk, met chat.
 
@@ -1142,6 +1144,9 @@ computer of tegen een speler op het netwerk, met chat.
                 %2
   -h, --help    deze hulp tonen en stoppen
   --version     de versie tonen en stoppen
+  --connect ADRES[:PORT], vierkolom://ADRES:PORT
+                na de naam vragen of verbonden moet worden met ADRES op PORT
+                (zonder port 1024); zo opent een klik op een uitnodiging het spel
 
 De standaardopties van Qt (zoals -platform en -style) werken ook.
 Instellingen: ~/.config/vierkolom/vierkolom.conf. Zie ook vierkolom(6).
