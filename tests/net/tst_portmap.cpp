@@ -28,7 +28,6 @@ class FakeGateway : public TGateway {
     // Held until released: a gateway that takes its time.
     while (held && !stop) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     while (held) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    std::lock_guard<std::mutex> hold(lock_);
     if (failure != TGatewayFailure::None) return {std::nullopt, failure};
     TPortMapping m;
     m.Via = TPortMapping::Upnp;
@@ -54,9 +53,9 @@ class FakeGateway : public TGateway {
   }
 
   // What it answers; set before it is asked.
-  TGatewayFailure failure = TGatewayFailure::None;
-  uint16_t outerPort = 0;  // 0: the port asked for
-  int grantedS = 0;        // 0: the lease asked for
+  std::atomic<TGatewayFailure> failure{TGatewayFailure::None};
+  std::atomic<uint16_t> outerPort{0};  // 0: the port asked for
+  std::atomic<int> grantedS{0};        // 0: the lease asked for
   std::atomic<bool> renews{true};
   std::atomic<bool> held{false};
 
