@@ -320,6 +320,9 @@ def languages(binary, out_dir):
         s.display.paint_background((0x4A, 0x52, 0x5E))
         anna, bob = connected_pair(s, margin, margin, margin, ("en", "nl"),
                                    ({"LANG": "it_IT.UTF-8"}, {"LANGUAGE": "nl", "LANG": "nl_NL.UTF-8"}))
+        # The connect dialog's OK leaves the pointer over Bob's board, where it
+        # would show the hole his piece would land in: off the windows with it.
+        s.display.xdo("mousemove", 0, 0)
         players = [anna, bob]
         play(s, players, SHORT_GAME)
         # Anna takes the keys: from the chat input, Tab reaches the board and
