@@ -18,33 +18,11 @@
 #include <utility>
 
 #include "benchmain.h"
+#include "stallprobe.h"
 #include "../tests/support/forms.h"
 #include "../tests/support/modal.h"
 
 namespace {
-
-// Runs the event loop for `ms` (or until done()), ticking every 20 ms;
-// returns the longest gap between ticks beyond those 20 ms.
-double longestStallMs(int ms, std::function<void()> during = nullptr, int duringAtMs = 0,
-                      const std::function<bool()>& done = nullptr) {
-  QElapsedTimer clock;
-  clock.start();
-  qint64 last = 0, longest = 0;
-  QEventLoop loop;
-  QTimer tick;
-  tick.setTimerType(Qt::PreciseTimer);
-  tick.setInterval(20);
-  QObject::connect(&tick, &QTimer::timeout, [&] {
-    const qint64 now = clock.elapsed();
-    longest = std::max(longest, now - last - 20);
-    last = now;
-    if (during && now >= duringAtMs) std::exchange(during, nullptr)();
-    if (now >= ms || (done && done())) loop.quit();
-  });
-  tick.start();
-  loop.exec();
-  return double(std::max<qint64>(longest, 0));
-}
 
 // A window whose boxes are answered at once, and the time `call` took in it.
 struct Window {

@@ -17,6 +17,7 @@ namespace {
 // within a fraction of a second, and the player waits for the outcome.
 constexpr int DiscoverMs = 2000;
 constexpr int NatPmpAnswerMs = 2000;
+constexpr const char* GatewayType = "urn:schemas-upnp-org:device:InternetGatewayDevice:1";
 // What the mapping is called in the router's list.
 constexpr const char* Description = "Vierkolom";
 // Outer ports tried when the one asked for belongs to another host.
@@ -40,7 +41,10 @@ class TUpnpGateway : public TGateway {
  public:
   TMapResult Map(uint16_t port, int leaseS, const std::atomic<bool>& stop) override {
     int error = 0;
-    UPNPDev* devices = upnpDiscover(DiscoverMs, nullptr, nullptr, UPNP_LOCAL_PORT_ANY, 0, 2, &error);
+    // Only the gateway's own type is searched for: a search for every type
+    // waits DiscoverMs for each of four when nothing answers. A gateway of a
+    // later version answers for this one too.
+    UPNPDev* devices = upnpDiscoverDevice(GatewayType, DiscoverMs, nullptr, nullptr, UPNP_LOCAL_PORT_ANY, 0, 2, &error);
     if (!devices) return {};
     UPNPUrls urls{};
     IGDdatas data{};

@@ -632,12 +632,12 @@ Eine Stellung ist die Folge der Spalten (1 bis 7), in die vom leeren Brett aus g
     <message>
         <source>:status.listening.external</source>
         <extracomment>Inviting a friend on another network: the router's port mapping and the invitation link vierkolom://ADDRESS:PORT. While listening, once the router has opened the port: %1 host, %2 its address, %3 port (as today), %4 and %5 the address and port the world sees.</extracomment>
-        <translation>Status: Warte auf Mitspieler: %1 (%2) auf Port %3, von außen: %4 auf Port %5</translation>
+        <translation>Status: Warte auf Mitspieler: von außen %4 auf Port %5, hier %1 (%2) auf Port %3</translation>
     </message>
     <message>
         <source>:status.listening.outside</source>
         <extracomment>The same while the host's own name is not known yet: %1 address, %2 port.</extracomment>
-        <translation>Status: Warte auf Mitspieler, von außen: %1 auf Port %2</translation>
+        <translation>Status: Warte auf Mitspieler: von außen %1 auf Port %2</translation>
     </message>
     <message>
         <source>:log.mapped</source>

@@ -628,12 +628,12 @@ A position is the row of columns (1 to 7) played from the empty board, for examp
         <source>:status.listening.external</source>
         <extracomment>Inviting a friend on another network: the router's port mapping and the invitation link vierkolom://ADDRESS:PORT. While listening, once the router has opened the port: %1 host, %2 its address, %3 port (as today), %4 and %5 the address and port the world sees.</extracomment>
         <translatorcomment>Inviting a friend on another network.</translatorcomment>
-        <translation>Status: Listening for a connection: %1 (%2) on port %3, from outside: %4 on port %5</translation>
+        <translation>Status: Listening for a connection: from outside %4 on port %5, here %1 (%2) on port %3</translation>
     </message>
     <message>
         <source>:status.listening.outside</source>
         <extracomment>The same while the host's own name is not known yet: %1 address, %2 port.</extracomment>
-        <translation>Status: Listening for a connection, from outside: %1 on port %2</translation>
+        <translation>Status: Listening for a connection: from outside %1 on port %2</translation>
     </message>
     <message>
         <source>:log.mapped</source>

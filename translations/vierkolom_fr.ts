@@ -632,12 +632,12 @@ Une position est la suite des colonnes (1 à 7) jouées depuis le plateau vide, 
     <message>
         <source>:status.listening.external</source>
         <extracomment>Inviting a friend on another network: the router's port mapping and the invitation link vierkolom://ADDRESS:PORT. While listening, once the router has opened the port: %1 host, %2 its address, %3 port (as today), %4 and %5 the address and port the world sees.</extracomment>
-        <translation>État : En attente d'un joueur : %1 (%2) sur le port %3, de l'extérieur : %4 sur le port %5</translation>
+        <translation>État : En attente d'un joueur : de l'extérieur %4 sur le port %5, ici %1 (%2) sur le port %3</translation>
     </message>
     <message>
         <source>:status.listening.outside</source>
         <extracomment>The same while the host's own name is not known yet: %1 address, %2 port.</extracomment>
-        <translation>État : En attente d'un joueur, de l'extérieur : %1 sur le port %2</translation>
+        <translation>État : En attente d'un joueur : de l'extérieur %1 sur le port %2</translation>
     </message>
     <message>
         <source>:log.mapped</source>

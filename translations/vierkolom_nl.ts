@@ -625,12 +625,12 @@ Een stelling is de reeks kolommen (1 tot en met 7) waarin vanaf het lege bord is
     <message>
         <source>:status.listening.external</source>
         <extracomment>Inviting a friend on another network: the router's port mapping and the invitation link vierkolom://ADDRESS:PORT. While listening, once the router has opened the port: %1 host, %2 its address, %3 port (as today), %4 and %5 the address and port the world sees.</extracomment>
-        <translation>Status: Zoeken naar een connectie: %1 (%2) op port %3, van buiten: %4 op port %5</translation>
+        <translation>Status: Zoeken naar een connectie: van buiten %4 op port %5, hier %1 (%2) op port %3</translation>
     </message>
     <message>
         <source>:status.listening.outside</source>
         <extracomment>The same while the host's own name is not known yet: %1 address, %2 port.</extracomment>
-        <translation>Status: Zoeken naar een connectie, van buiten: %1 op port %2</translation>
+        <translation>Status: Zoeken naar een connectie: van buiten %1 op port %2</translation>
     </message>
     <message>
         <source>:log.mapped</source>

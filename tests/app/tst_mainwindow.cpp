@@ -68,7 +68,7 @@ class TestMainWindow : public QObject {
                                  "Klik in de &hele kolom",
                                  "&Statistieken...", "Anal&yse", "&Partij bekijken...", "&Kopieer stelling",
                                  "P&lak stelling", "-", "S&toppen", "&Verbinding", "&Verbinden...",
-                                 "&Verbinding verbreken", "&Zoeken...", "&Stop met zoeken", "&Help", "&Overt..."}));
+                                 "&Verbinding verbreken", "&Zoeken...", "&Stop met zoeken", "&Uitnodiging kopiëren", "&Help", "&Overt..."}));
     // Undo and redo have the keys every desktop program gives them; nothing else has a shortcut.
     QCOMPARE(f->Undo1->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
     QCOMPARE(f->Redo1->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));

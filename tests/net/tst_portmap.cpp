@@ -33,8 +33,10 @@ class FakeGateway : public TGateway {
     m.Via = TPortMapping::Upnp;
     m.ExternalAddress = "11.1.0.1";
     m.InternalPort = port;
-    m.ExternalPort = outerPort ? outerPort : port;
-    m.LeaseS = grantedS ? grantedS : leaseS;
+    const uint16_t outer = outerPort;
+    const int granted = grantedS;
+    m.ExternalPort = outer ? outer : port;
+    m.LeaseS = granted ? granted : leaseS;
     return {m, TGatewayFailure::None};
   }
   bool Renew(TPortMapping& m, int) override {
@@ -132,6 +134,8 @@ class TstPortMap : public QObject {
   void windowSaysWhatTheRouterDid();
   void invitationCopiedIsReadByTheConnectDialog();
   void malformedLinkInTheConnectDialogIsRefused();
+  void anInvitationFromTheCommandLineAsksFirst_data();
+  void anInvitationFromTheCommandLineAsksFirst();
 };
 
 void TstPortMap::mappedPortIsShownAndRemovedOnEachWayOut_data() {
@@ -224,7 +228,8 @@ void TstPortMap::visitorsDoNotEndListening() {
   QFETCH(QString, visitor);
   GatewayInSeam seam;
   const int visitorMs = TConnection::VisitorMs;
-  TConnection::VisitorMs = 300;
+  // Only the silent one waits out its time; the others are seen for what they do.
+  TConnection::VisitorMs = visitor == "silent" ? 300 : 60000;
   const auto restore = qScopeGuard([&] { TConnection::VisitorMs = visitorMs; });
   Listener l;
   QVERIFY(l.listen());
@@ -305,7 +310,12 @@ void TstPortMap::windowSaysWhatTheRouterDid() {
                        .arg(port, outer));
   }
   QVERIFY(line.endsWith(QStringLiteral("11.1.0.1 op port ") + outer));
-  QVERIFY2(StatusText(*f).endsWith(QStringLiteral(", van buiten: 11.1.0.1 op port ") + outer), qPrintable(StatusText(*f)));
+  // The address the world sees first, beside the local one once the host's
+  // name is known: a narrow status bar cuts the end.
+  const QString status = QStringLiteral("Status: Zoeken naar een connectie: van buiten 11.1.0.1 op port %1").arg(outer);
+  QVERIFY2(StatusText(*f).startsWith(status), qPrintable(StatusText(*f)));
+  QVERIFY2(SpinUntil([&] { return StatusText(*f).startsWith(status + QStringLiteral(", hier ")); }),
+           qPrintable(StatusText(*f)));
 }
 
 // Case of two friends: the link copied at the listening window, pasted into
@@ -377,6 +387,37 @@ void TstPortMap::malformedLinkInTheConnectDialogIsRefused() {
   QCOMPARE(box, QStringLiteral("'vierkolom://11.1.0.1:99999' is geen geldige uitnodiging: de port is geen getal van 1 "
                                "tot 65535."));
   QCOMPARE(f->ConnState, csNotConnected);
+}
+
+void TstPortMap::anInvitationFromTheCommandLineAsksFirst_data() {
+  QTest::addColumn<bool>("yes");
+  QTest::newRow("yes") << true;
+  QTest::newRow("no") << false;
+}
+
+// A link can come from anyone: nothing is connected before the player says so.
+void TstPortMap::anInvitationFromTheCommandLineAsksFirst() {
+  QFETCH(bool, yes);
+  Pair p;
+  const uint16_t port = p.Listen();
+  QVERIFY(port);
+  QString question;
+  p.modal.Then([&](QWidget* w) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    QVERIFY(box);
+    question = box->text();
+    box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+  });
+  p.connector->ConnectByInvitation(QStringLiteral("127.0.0.1"), QString::number(port));
+  QVERIFY(p.modal.Idle());
+  QCOMPARE(question, QStringLiteral("Verbinden met 127.0.0.1 op poort %1?").arg(port));
+  if (yes) {
+    QVERIFY(SpinUntil([&] { return p.listener->OpponentName == QStringLiteral("Bob"); }));
+  } else {
+    QTest::qWait(100);
+    QCOMPARE(p.connector->ConnState, csNotConnected);
+    QCOMPARE(p.listener->ConnState, csListening);
+  }
 }
 
 QTEST_MAIN(TstPortMap)

@@ -42,6 +42,8 @@ int main(int argc, char* argv[]) {
   TForm1::NamePrompt = [name](QWidget*) { return name; };
   ModalAnswerer modal;
   auto form = std::make_unique<TForm1>();
+  // Shown, so that on a real display (QT_QPA_PLATFORM=xcb) it can be looked at.
+  form->show();
 
   // What the player sees, said when it changes.
   QString status, opponent;

@@ -299,6 +299,7 @@ def case_upnp(nets, program):
         started = time.monotonic()
         anna.send("listen 4000")
         anna.wait("STATUS Status: Zoeken naar een connectie", 5)
+        anna.wait("STATUS Status: Zoeken naar een connectie: van buiten %s op port 4000, hier " % OUTER_A)
         anna.wait("LOG :: De router heeft de port geopend: van buiten ben je te bereiken op %s op port 4000" % OUTER_A)
         print("external address shown after %.2f s" % (time.monotonic() - started))
         assert mapped(nets, 4000), nets.mappings()
@@ -341,7 +342,7 @@ def case_port_taken(nets, program):
         line = anna.wait("LOG :: Port 4030 is op de router al in gebruik door een andere computer")
         given = int(line.rsplit(" ", 1)[1])
         assert given != 4030, line
-        anna.wait(lambda l: l.startswith("STATUS") and l.endswith("van buiten: %s op port %d" % (OUTER_A, given)))
+        anna.wait("STATUS Status: Zoeken naar een connectie: van buiten %s op port %d, hier " % (OUTER_A, given))
         bob.send("connect %s %d" % (OUTER_A, given))
         play_a_little(anna, bob)
 
