@@ -95,7 +95,7 @@ class Networks:
         # SSDP's multicast goes out of home A towards its router.
         run("ip", "-n", self.ns("ha"), "route", "add", "239.0.0.0/8", "dev", t + "h")
         for key in ("ra", "in", "rb"):
-            run("sysctl", "-q", "-w", "net.ipv4.ip_forward=1", ns=self.ns(key))
+            run("sh", "-c", "echo 1 > /proc/sys/net/ipv4/ip_forward", ns=self.ns(key))
         # Router B: translation only. Router A: translation, a firewall that
         # lets in only what miniupnpd opens, and the chains miniupnpd fills.
         self.nft("rb", """
