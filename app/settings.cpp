@@ -616,6 +616,12 @@ void SetAnimation(bool on) { setFlag("board/animation", on); }
 bool ClickAnywhere() { return flag("board/clickanywhere", false); }
 void SetClickAnywhere(bool on) { setFlag("board/clickanywhere", on); }
 
+QString Theme() { return text("board/theme"); }
+void SetTheme(const QString& key) { set({{"board/theme", key}}); }
+
+bool Sound() { return flag("sound/on", true); }
+void SetSound(bool on) { setFlag("sound/on", on); }
+
 bool Analysis() { return flag("board/analysis", false); }
 void SetAnalysis(bool on) { setFlag("board/analysis", on); }
 

@@ -52,6 +52,15 @@ void SetAnimation(bool on);
 bool ClickAnywhere();
 void SetClickAnywhere(bool on);
 
+// The board's theme as its key (board/theme.h); empty until chosen, when
+// the classic one shows.
+QString Theme();
+void SetTheme(const QString& key);
+
+// Whether the game makes its sounds; on until switched off.
+bool Sound();
+void SetSound(bool on);
+
 // Whether the analysis board shows what each column is worth; off until switched on.
 bool Analysis();
 void SetAnalysis(bool on);

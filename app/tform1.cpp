@@ -90,6 +90,7 @@ TForm1::TForm1(QWidget* parent)
   });
   BuildWindow();
   BoardAccess = std::make_unique<TBoardAccess>(*PaintBox1, *session_);
+  WireLookAndSound();
   WireSession();
   WireConnection();
   FormCreate();
@@ -126,6 +127,7 @@ void TForm1::BuildWindow() {
   Hint1 = item(Game1, "Hint1", ":hint");
   Animation1 = item(Game1, "Animation1", ":animation");
   ClickAnywhere1 = item(Game1, "ClickAnywhere1", ":clickanywhere");
+  BuildLookAndSound();
   Statistics1 = item(Game1, "Statistics1", ":statistics");
   Analysis1 = item(Game1, "Analysis1", ":analysis");
   Review1 = item(Game1, "Review1", ":review");

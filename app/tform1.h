@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/scorepanel.h"
+#include "app/sound.h"
 #include "board/boardview.h"
 #include "controls/chatinput.h"
 #include "game/match.h"
@@ -66,6 +67,10 @@ class TForm1 : public QMainWindow {
   // How long the computer's turn lasts before the window says that it is
   // thinking: a quick answer should not flash the notice.
   static int ThinkingShownAfterMs;
+  // Makes what plays the game's sounds for the window `owner`, at its first
+  // sound while Spel > Geluid is on (MakeSoundOutput). Replaceable by tests,
+  // which count them.
+  static std::function<std::unique_ptr<TSoundOutput>(QWidget* owner)> SoundOutput;
 
   // --- Controls (object names as designed; tests find them by these) ---
   QMenuBar* MainMenu1 = nullptr;       // the menu bar
@@ -79,6 +84,8 @@ class TForm1 : public QMainWindow {
   QAction* Hint1 = nullptr;            // Spel > Tip
   QAction* Animation1 = nullptr;       // Spel > Animatie (checkable)
   QAction* ClickAnywhere1 = nullptr;   // Spel > Klik in de hele kolom (checkable)
+  QMenu* Theme1 = nullptr;             // Spel > Uiterlijk: one radio item per board theme
+  QAction* Sound1 = nullptr;           // Spel > Geluid (checkable)
   QAction* Statistics1 = nullptr;      // Spel > Statistieken...
   QAction* Analysis1 = nullptr;        // Spel > Analyse (checkable; greyed in a network game)
   QAction* Review1 = nullptr;          // Spel > Partij bekijken...
@@ -195,6 +202,15 @@ class TForm1 : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The board's themes and the sounds (app/tform1sound.cpp): their menu
+  // items, in the Spel menu as BuildWindow makes it; then their settings and
+  // what plays when, before WireSession, so that a game's end sounds before
+  // its box holds the window.
+  void BuildLookAndSound();
+  void WireLookAndSound();
+  void PlaySound(TSound sound);
+  std::unique_ptr<TSoundOutput> soundOutput_;
+
   // Window (app/tform1.cpp)
   void BuildWindow();
   void WireSession();

@@ -52,7 +52,10 @@ TBoardAccess::TBoardAccess(TBoardView& view, const TGameSession& session) : view
   // Gravity: slow at the top, fastest as it lands.
   fall_->setEasingCurve(QEasingCurve::InQuad);
   connect(fall_, &QVariantAnimation::valueChanged, this, [this] { updateColumn(fallColumn_); });
-  connect(fall_, &QVariantAnimation::finished, this, [this] { updateColumn(fallColumn_); });
+  connect(fall_, &QVariantAnimation::finished, this, [this] {
+    updateColumn(fallColumn_);
+    emit PieceLanded();
+  });
 }
 
 TBoardAccess::~TBoardAccess() {
@@ -72,6 +75,7 @@ void TBoardAccess::SetAnimation(bool on) {
   if (!on && Falling()) {
     fall_->stop();
     updateColumn(fallColumn_);
+    emit PieceLanded();
   }
   emit AnimationChanged(on);
 }
@@ -110,11 +114,14 @@ void TBoardAccess::MoveMade(const TMoveOutcome& move) {
     if (Falling()) {
       fall_->stop();
       updateColumn(fallColumn_);
+      emit PieceLanded();
     }
     fallColumn_ = move.Column;
     fallRow_ = move.Row;
     fallCell_ = session_.Match.Board.at(move.Column, move.Row);
     fall_->start();
+  } else if (move.Row != 0) {
+    emit PieceLanded();
   }
 
   // The words are put together only when someone asks for them: a move
@@ -295,9 +302,7 @@ void TBoardAccess::paintAbove(QPainter& canvas) {
     const int c = fallColumn_, r = fallRow_;
     const QRect home = HoleRect(g, c, r);
     // The landing hole shows empty until the piece is in it.
-    canvas.setPen(QPen(Qt::black, 1));
-    canvas.setBrush(ToQColor(view_.HoleColour));
-    canvas.drawEllipse(home);
+    view_.PaintHole(canvas, home);
     // From one cell above the top row down to its place.
     const double t = fall_->currentValue().toDouble();
     const int startY = g.Top(BoardRows) - g.ch;

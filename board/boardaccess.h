@@ -80,6 +80,9 @@ class TBoardAccess : public QObject {
 
  signals:
   void AnimationChanged(bool on);
+  // A piece came to rest in its hole: at the end of its fall, at once when
+  // pieces do not fall, or when the next move cut its fall short.
+  void PieceLanded();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

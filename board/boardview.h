@@ -7,12 +7,12 @@
 #include <functional>
 #include <vector>
 
+#include "board/theme.h"
 #include "game/match.h"
 #include "platform/vclwidgets.h"
 
 class QColor;
 class QRect;
-using TColor = uint32_t;  // $00BBGGRR
 
 class TBoardView : public TPaintBox {
   Q_OBJECT
@@ -20,10 +20,19 @@ class TBoardView : public TPaintBox {
  public:
   explicit TBoardView(const TBoard& board, QWidget* parent = nullptr);
 
+  // The colours of the moment, from the theme; the review gives the first
+  // player's pieces OwnColour whoever that was.
   TColor OwnColour = 0x0000FFFF;
   TColor OpponentColour = 0x000000FF;
   TColor BoardColour = 0x00FF0000;
   TColor HoleColour = 0x00FFFFFF;
+
+  // The theme shown (the one chosen last when the view was made) and what it
+  // looks like on this desktop; a theme that follows the desktop changes its
+  // look, and the colours above, when the desktop's palette changes.
+  const TBoardTheme& Theme() const { return *theme_; }
+  const TBoardLook& Look() const { return look_; }
+  void SetTheme(const TBoardTheme& theme);
 
   // The win lines shown since the board last changed; painted above it.
   std::vector<TWinLine> WinLines;
@@ -37,6 +46,8 @@ class TBoardView : public TPaintBox {
   // the picture (falling pieces, the keyboard's column marker).
   std::function<void(QPainter& canvas)> PaintAbove;
 
+  // An empty hole whose ellipse is `hole`.
+  void PaintHole(QPainter& canvas, const QRect& hole) const;
   // The piece of `cell` (cellOwn or cellOpponent) in the hole whose ellipse
   // is `hole`, as the board shows it; `opacity` below 1 shows where a piece
   // would land.
@@ -48,10 +59,18 @@ class TBoardView : public TPaintBox {
  signals:
   // A press hit cell (c, r), with any mouse button.
   void CellPressed(int c, int r);
+  // The colours changed (a theme chosen, the desktop's palette).
+  void LookChanged();
+
+ protected:
+  void changeEvent(QEvent* event) override;
 
  private:
   void paint();
+  void applyLook();
   const TBoard* board_;
+  const TBoardTheme* theme_;
+  TBoardLook look_;
 };
 
 QColor ToQColor(TColor c);

@@ -4,6 +4,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkgconf
+  qt6-multimedia-dev
   qt6-tools-dev qt6-l10n-tools
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
   netbase fonts-dejavu-core

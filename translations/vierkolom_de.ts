@@ -69,6 +69,36 @@
         <translation>An&amp;imation</translation>
     </message>
     <message>
+        <source>:theme</source>
+        <extracomment>A submenu: how the board looks, one radio item per theme.</extracomment>
+        <translation>Ausse&amp;hen</translation>
+    </message>
+    <message>
+        <source>:theme.classic</source>
+        <extracomment>The board as it always was: blue, white holes, yellow and red pieces.</extracomment>
+        <translation>&amp;Klassisch</translation>
+    </message>
+    <message>
+        <source>:theme.highcontrast</source>
+        <extracomment>Black board, holes ringed in white, bright pieces.</extracomment>
+        <translation>&amp;Hoher Kontrast</translation>
+    </message>
+    <message>
+        <source>:theme.colourblind</source>
+        <extracomment>Colours told apart by colour-blind players, and a cross in the opponent's pieces.</extracomment>
+        <translation>&amp;Farbenblind-freundlich</translation>
+    </message>
+    <message>
+        <source>:theme.desktop</source>
+        <extracomment>Dark when the desktop is dark; the classic look on a light desktop.</extracomment>
+        <translation>&amp;Dunkel auf dunklem Desktop</translation>
+    </message>
+    <message>
+        <source>:sound</source>
+        <extracomment>A check item: sounds for a piece landing, a game's end and a chat line from the other player.</extracomment>
+        <translation>&amp;Geräusche</translation>
+    </message>
+    <message>
         <source>:clickanywhere</source>
         <extracomment>A check item: a click anywhere in a column drops into its lowest empty hole; off, only a click on that hole does.</extracomment>
         <translation>K&amp;lick irgendwo in der Spalte</translation>

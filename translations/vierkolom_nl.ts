@@ -69,6 +69,36 @@
         <translation>&amp;Animatie</translation>
     </message>
     <message>
+        <source>:theme</source>
+        <extracomment>A submenu: how the board looks, one radio item per theme.</extracomment>
+        <translation>&amp;Uiterlijk</translation>
+    </message>
+    <message>
+        <source>:theme.classic</source>
+        <extracomment>The board as it always was: blue, white holes, yellow and red pieces.</extracomment>
+        <translation>&amp;Klassiek</translation>
+    </message>
+    <message>
+        <source>:theme.highcontrast</source>
+        <extracomment>Black board, holes ringed in white, bright pieces.</extracomment>
+        <translation>&amp;Hoog contrast</translation>
+    </message>
+    <message>
+        <source>:theme.colourblind</source>
+        <extracomment>Colours told apart by colour-blind players, and a cross in the opponent's pieces.</extracomment>
+        <translation>&amp;Geschikt voor kleurenblinden</translation>
+    </message>
+    <message>
+        <source>:theme.desktop</source>
+        <extracomment>Dark when the desktop is dark; the classic look on a light desktop.</extracomment>
+        <translation>&amp;Donker bij een donker bureaublad</translation>
+    </message>
+    <message>
+        <source>:sound</source>
+        <extracomment>A check item: sounds for a piece landing, a game's end and a chat line from the other player.</extracomment>
+        <translation>&amp;Geluid</translation>
+    </message>
+    <message>
         <source>:clickanywhere</source>
         <extracomment>A check item: a click anywhere in a column drops into its lowest empty hole; off, only a click on that hole does.</extracomment>
         <translation>Klik in de &amp;hele kolom</translation>

@@ -66,6 +66,7 @@ class TestMainWindow : public QObject {
     QCOMPARE(texts, (QStringList{"&Spel", "&Nieuw", "&Zet terug", "Zet &opnieuw", "Tegen de &computer...",
                                  "T&wee spelers op deze computer", "Om de &beurt beginnen", "T&ip", "&Animatie",
                                  "Klik in de &hele kolom",
+                                 "&Uiterlijk", "&Geluid",
                                  "&Statistieken...", "Anal&yse", "&Partij bekijken...", "&Kopieer stelling",
                                  "P&lak stelling", "-", "S&toppen", "&Verbinding", "&Verbinden...",
                                  "&Verbinding verbreken", "&Zoeken...", "&Stop met zoeken", "&Uitnodiging kopiëren", "&Help", "&Overt..."}));

@@ -1,9 +1,12 @@
 // What the player chooses in the Spel menu for the board (where a click
-// drops), its look and its sound is what the next window starts with, and
-// off until chosen where it was off before.
+// drops), its look and its sound is what the next window starts with; a
+// first run starts as the program always did, with its sound on.
 #include <QtTest>
+#include <QMenu>
 
+#include "app/settings.h"
 #include "board/boardaccess.h"
+#include "board/theme.h"
 #include "forms.h"
 
 namespace {
@@ -34,6 +37,8 @@ class TestPlayerChoices : public QObject {
     QTest::addColumn<Reading>("inEffect");
     QTest::newRow("click anywhere in a column") << "ClickAnywhere1" << false
                                                 << Reading([](TForm1& f) { return f.BoardAccess->ClickAnywhere(); });
+    // On until switched off, as a desktop game's sound is.
+    QTest::newRow("sound") << "Sound1" << true << Reading([](TForm1&) { return Settings::Sound(); });
   }
   void aChoiceIsRemembered() {
     QFETCH(QString, item);
@@ -57,6 +62,29 @@ class TestPlayerChoices : public QObject {
       QCOMPARE(inEffect(*f), expected);
       a->trigger();  // and back, for the next window
     }
+    QCOMPARE(modal.Unexpected(), 0);
+  }
+
+  void theThemeIsRemembered_data() {
+    QTest::addColumn<QString>("key");
+    for (const TBoardTheme& t : BoardThemes()) QTest::newRow(t.Key) << QString::fromLatin1(t.Key);
+  }
+  void theThemeIsRemembered() {
+    QFETCH(QString, key);
+    ModalAnswerer modal;
+    {
+      auto f = MakeForm(modal);  // a first run: the classic board
+      QCOMPARE(QLatin1String(f->PaintBox1->Theme().Key), QLatin1String("classic"));
+      f->Theme1->findChild<QAction*>("Theme_" + key)->trigger();
+      QCOMPARE(QLatin1String(f->PaintBox1->Theme().Key), key);
+    }
+    auto f = reopened();
+    QCOMPARE(QLatin1String(f->PaintBox1->Theme().Key), key);
+    QCOMPARE(QLatin1String(ChosenBoardTheme().Key), key);
+    int checked = 0;
+    for (QAction* a : f->Theme1->actions()) checked += a->isChecked();
+    QCOMPARE(checked, 1);
+    QVERIFY(f->Theme1->findChild<QAction*>("Theme_" + key)->isChecked());
     QCOMPARE(modal.Unexpected(), 0);
   }
 };
