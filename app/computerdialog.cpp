@@ -20,13 +20,7 @@ TComputerDialog::TComputerDialog(QWidget* owner, int level) : QDialog(owner) {
 
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
-  ComboBox1 = new QComboBox(this);
-  ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-  for (int l = vk::engine::kMinLevel; l <= vk::engine::kMaxLevel; ++l) {
-    const QString key = QStringLiteral(":level%1").arg(l);
-    ComboBox1->addItem(Caption("TComputerDialog", key.toLatin1().constData()), l);
-  }
-  ComboBox1->setCurrentIndex(ComboBox1->findData(level) < 0 ? 0 : ComboBox1->findData(level));
+  ComboBox1 = LevelComboBox(this, "ComboBox1", level);
   auto* levelLabel = new QLabel(QStringLiteral(":level"), this);
   levelLabel->setBuddy(ComboBox1);
   form->addRow(levelLabel, ComboBox1);
@@ -40,18 +34,33 @@ TComputerDialog::TComputerDialog(QWidget* owner, int level) : QDialog(owner) {
   layout->addWidget(RadioButton1);
   layout->addWidget(RadioButton2);
 
-  auto* buttons = new QDialogButtonBox(this);
-  QPushButton* ok = buttons->addButton(QStringLiteral(":ok"), QDialogButtonBox::AcceptRole);
-  ok->setObjectName(QStringLiteral("Button1"));
-  ok->setDefault(true);
-  buttons->addButton(QStringLiteral(":cancel"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("Button2"));
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  layout->addWidget(buttons);
+  AddOkCancel(this, layout);
 
   ApplyCaptions(this, "TComputerDialog");
   adjustSize();
   CentreOnScreen(this);
+}
+
+void AddOkCancel(QDialog* dialog, QBoxLayout* layout) {
+  auto* buttons = new QDialogButtonBox(dialog);
+  QPushButton* ok = buttons->addButton(QStringLiteral(":ok"), QDialogButtonBox::AcceptRole);
+  ok->setObjectName(QStringLiteral("Button1"));
+  ok->setDefault(true);
+  buttons->addButton(QStringLiteral(":cancel"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("Button2"));
+  QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+  layout->addWidget(buttons);
+}
+
+QComboBox* LevelComboBox(QWidget* owner, const char* objectName, int level) {
+  auto* box = new QComboBox(owner);
+  box->setObjectName(QString::fromLatin1(objectName));
+  for (int l = vk::engine::kMinLevel; l <= vk::engine::kMaxLevel; ++l) {
+    const QString key = QStringLiteral(":level%1").arg(l);
+    box->addItem(Caption("TComputerDialog", key.toLatin1().constData()), l);
+  }
+  box->setCurrentIndex(box->findData(level) < 0 ? 0 : box->findData(level));
+  return box;
 }
 
 int TComputerDialog::Level() const { return ComboBox1->currentData().toInt(); }

@@ -5,6 +5,7 @@
 
 #include "engine/levels.h"
 
+class QBoxLayout;
 class QComboBox;
 class QRadioButton;
 
@@ -21,3 +22,9 @@ class TComputerDialog : public QDialog {
   int Level() const;
   bool ComputerBegins() const;
 };
+
+// OK (the default, "Button1") and Cancel ("Button2") at the foot of `layout`,
+// their keys for ApplyCaptions to fill.
+void AddOkCancel(QDialog* dialog, QBoxLayout* layout);
+// A list of the computer's levels by name, weakest first, `level` chosen.
+QComboBox* LevelComboBox(QWidget* owner, const char* objectName, int level);

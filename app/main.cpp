@@ -1,6 +1,8 @@
 #include <QApplication>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTimer>
+#include <QUrl>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -8,7 +10,9 @@
 #include <string_view>
 
 #include "app/connectiontext.h"
+#include "app/settings.h"
 #include "app/tform1.h"
+#include "engine/levels.h"
 #include "net/discovery.h"
 #include "net/invitation.h"
 #include "net/portmapper.h"
@@ -95,7 +99,13 @@ QString languageNames() {
 // ("--lang nl", "--lang en" or "--lang=…", else the desktop's) and the game
 // to join, if any. Returns the exit code when the program is to end here,
 // having said what it had to.
-std::optional<int> readCommandLine(int argc, char* argv[], std::optional<Invitation>& join) {
+// What else the window does once it is up: a demo, a saved game to review.
+struct Start {
+  bool demo = false;
+  QString savedGame;
+};
+
+std::optional<int> readCommandLine(int argc, char* argv[], std::optional<Invitation>& join, Start& start) {
   SetLanguage(LanguageFor(QLocale::system().uiLanguages()));
   bool help = false;
   bool version = false;
@@ -125,6 +135,14 @@ std::optional<int> readCommandLine(int argc, char* argv[], std::optional<Invitat
     } else if (IsInvitationLink(arg)) {
       // A click on a link: the window says what is wrong with it.
       join = invitationFrom(arg, true);
+    } else if (arg == "--demo") {
+      start.demo = true;
+    } else if (!arg.starts_with('-') && start.savedGame.isEmpty() &&
+               (arg.starts_with("file://") || QFileInfo::exists(QString::fromLocal8Bit(arg.data(), arg.size())))) {
+      // A saved game, as a path or as the file manager's file:// address
+      // (the desktop entry passes %u); opened as the review once the name is asked.
+      const QString text = QString::fromLocal8Bit(arg.data(), arg.size());
+      start.savedGame = arg.starts_with("file://") ? QUrl(text).toLocalFile() : text;
     } else if (const int length = qtOptionLength(arg)) {
       i += length - 1;
     } else {
@@ -145,7 +163,8 @@ std::optional<int> readCommandLine(int argc, char* argv[], std::optional<Invitat
 
 int main(int argc, char* argv[]) {
   std::optional<Invitation> join;
-  if (const std::optional<int> exitCode = readCommandLine(argc, argv, join)) return *exitCode;
+  Start start;
+  if (const std::optional<int> exitCode = readCommandLine(argc, argv, join, start)) return *exitCode;
   // The router opens the port of a listening game (tests run the program with
   // VK_NO_GATEWAY, so that it never asks the machine's own router).
   if (!qEnvironmentVariableIsSet("VK_NO_GATEWAY")) TPortMapper::Gateway = SystemGateway;
@@ -173,6 +192,13 @@ int main(int argc, char* argv[]) {
       QTimer::singleShot(0, &Form1, [&Form1, join = *join] {
         if (!join.error.isEmpty()) return MsgBox::Error(&Form1, join.error);
         Form1.ConnectByInvitation(join.address, join.port);
+      });
+    } else if (!start.savedGame.isEmpty()) {
+      QTimer::singleShot(0, &Form1, [&Form1, path = start.savedGame] { Form1.OpenGameFile(path); });
+    } else if (start.demo) {
+      QTimer::singleShot(0, &Form1, [&Form1] {
+        Form1.StartDemo(Settings::DemoLevel(0, vk::engine::kDefaultLevel),
+                        Settings::DemoLevel(1, vk::engine::kDefaultLevel));
       });
     }
     code = app.exec();

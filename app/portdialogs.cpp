@@ -46,6 +46,7 @@ void TForm2::FormCreate() {
   ListView1->header()->setStretchLastSection(true);
   // Long names are cut with an ellipsis rather than scrolled to.
   ListView1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  noteGeometry_ = Label3->geometry();
   ShowGames();
   // A paste comes in whole and is split at once; what is typed is split only
   // when the field is left, or "host:4" would become a port while "host:4000"
@@ -86,6 +87,7 @@ void TForm2::ShowGames() {
   for (const TFoundGame& g : discovery.Games()) AddGame(g);
   connect(&discovery, &TDiscovery::GameFound, this, &TForm2::AddGame);
   connect(&discovery, &TDiscovery::GameGone, this, &TForm2::RemoveGame);
+  connect(&discovery, &TDiscovery::AvailabilityChanged, this, &TForm2::UpdateNote);
   connect(ListView1, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) { ChooseGame(item); });
   connect(ListView1, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
     ChooseGame(item);
@@ -119,7 +121,18 @@ void TForm2::ChooseGame(const QTreeWidgetItem* item) {
   NumberEdit1->setText(QString::number(item->data(0, PortRole).toInt()));
 }
 
-void TForm2::UpdateNote() { Label3->setVisible(games_.isEmpty()); }
+void TForm2::UpdateNote() {
+  // Without the desktop's DNS-SD service no game can ever show up: rather
+  // than an empty list that seems to wait, the list's room says why, and
+  // that an address typed here still works.
+  const QString why = games_.isEmpty() ? TDiscovery::Instance().Unavailable() : QString();
+  ListView1->setVisible(why.isEmpty());
+  Label3->setWordWrap(!why.isEmpty());
+  Label3->setAlignment(why.isEmpty() ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignTop);
+  Label3->setGeometry(why.isEmpty() ? noteGeometry_ : ListView1->geometry());
+  Label3->setText(why.isEmpty() ? Caption("TForm2", ":games.none") : Caption("TForm2", ":games.unavailable").arg(why));
+  Label3->setVisible(games_.isEmpty());
+}
 
 TForm3::TForm3(QWidget* owner) : QDialog(owner) {
   setupUi(this);

@@ -23,18 +23,19 @@ class TForm2 : public QDialog, public Ui::TForm2 {
   void AddGame(const TFoundGame& game);
   void RemoveGame(const QString& key);
 
-
   // An invitation link or ADDRESS:PORT in the address field is split into
   // address and port; a malformed link gets a box that says what is wrong,
   // and false. Done at once for a paste, and for typing once the field is left.
   bool TakeInvitation();
   // OK takes the invitation first; it stays open on a malformed link.
   void accept() override;
+
  private:
   void ShowGames();
   void ChooseGame(const QTreeWidgetItem* item);
   void UpdateNote();
   QHash<QString, QTreeWidgetItem*> games_;
+  QRect noteGeometry_;
   qsizetype typedLength_ = 0;  // the address field's length before the last edit
 };
 

@@ -14,7 +14,11 @@ std::optional<std::string> MovesFromText(const QString& text, QString* why) {
     return std::nullopt;
   };
   if (text.size() > MaxPositionTextLength) return fail(Text(":paste.toolong").arg(text.size()));
-  const QString trimmed = text.trimmed();
+  // Blanks and line breaks anywhere do not count: "4 4 5 3" from a web page,
+  // a move list broken over lines.
+  QString trimmed;
+  for (QChar ch : text)
+    if (!ch.isSpace()) trimmed.append(ch);
   if (trimmed.isEmpty()) return fail(Text(":paste.empty"));
   // Not toLatin1: a character outside it must stay a wrong character, not become '?'.
   const std::string moves = trimmed.toStdString();

@@ -9,8 +9,8 @@
 
 // The moves of a text the player pasted, when they make a position one can
 // still play on; else nothing, and `why` says what is wrong in the words of
-// the language in use, naming the move as vierkolom-solve does. Blanks around
-// the digits (a copied line's newline) do not count.
+// the language in use, naming the move as vierkolom-solve does. Blanks and
+// line breaks anywhere (a copied line's newline, "4 4 5 3") do not count.
 std::optional<std::string> MovesFromText(const QString& text, QString* why);
 
 // A pasted text longer than this is refused before it is looked at: a game

@@ -625,12 +625,23 @@ void SetSound(bool on) { setFlag("sound/on", on); }
 bool Analysis() { return flag("board/analysis", false); }
 void SetAnalysis(bool on) { setFlag("board/analysis", on); }
 
-int ComputerLevel(int fallback) {
+namespace {
+
+int number(const char* key, int fallback) {
   bool ok = false;
-  const int level = text("computer/level").trimmed().toInt(&ok);
-  return ok ? level : fallback;
+  const int n = text(key).trimmed().toInt(&ok);
+  return ok ? n : fallback;
 }
+
+}  // namespace
+
+int ComputerLevel(int fallback) { return number("computer/level", fallback); }
 void SetComputerLevel(int level) { set({{"computer/level", QString::number(level)}}); }
+
+int DemoLevel(int side, int fallback) { return number(side == 0 ? "demo/first" : "demo/second", fallback); }
+void SetDemoLevels(int first, int second) {
+  set({{"demo/first", QString::number(first)}, {"demo/second", QString::number(second)}});
+}
 
 namespace {
 

@@ -69,6 +69,9 @@ void SetAnalysis(bool on);
 // none was chosen yet.
 int ComputerLevel(int fallback);
 void SetComputerLevel(int level);
+// The demo's levels: the side that begins, and the other.
+int DemoLevel(int side, int fallback);
+void SetDemoLevels(int first, int second);
 // Whether the computer opens the game, as last chosen; off until chosen.
 bool ComputerBegins();
 void SetComputerBegins(bool on);

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "app/menukeys.h"
+#include "app/rulesdialog.h"
 #include "app/scorepanel.h"
 #include "app/settings.h"
 #include "app/statisticsdialog.h"
@@ -45,26 +46,31 @@ namespace {
 
 // The name prompt with `proposed` in it, selected: Return takes it, typing
 // replaces it. A name is one line of at most MaxNameLength characters, as the
-// other player's is.
-QString askName(QWidget* owner, const QString& proposed) {
+// other player's is; never empty and never `taken`. The close box takes what
+// the edit holds, or, where OK would refuse that, the proposal, or `fallback`.
+QString askName(QWidget* owner, const QString& proposed, const QString& fallback, const QString& taken = {}) {
   TForm4 prompt(owner);
+  prompt.SetTakenName(taken);
   if (!proposed.isEmpty()) prompt.Edit1->setText(proposed);
   prompt.Edit1->selectAll();
   prompt.exec();
-  return VisibleLine(prompt.Edit1->text(), MaxNameLength);
+  QString name = prompt.Edit1->text();
+  if (!prompt.Acceptable(name)) name = prompt.Acceptable(proposed) ? proposed : fallback;
+  return VisibleLine(name.trimmed(), MaxNameLength);
 }
 
 }  // namespace
 
 std::function<QString(QWidget*)> TForm1::NamePrompt = [](QWidget* owner) {
-  const QString name = askName(owner, Settings::PlayerName());
+  const QString name = askName(owner, Settings::PlayerName(), Caption("TForm4", ":player"));
   Settings::SetPlayerName(name);
   return name;
 };
 
-std::function<QString(QWidget*)> TForm1::SecondNamePrompt = [](QWidget* owner) {
+std::function<QString(QWidget*, const QString&)> TForm1::SecondNamePrompt = [](QWidget* owner,
+                                                                               const QString& taken) {
   const QString last = Settings::SecondPlayerName();
-  const QString name = askName(owner, last.isEmpty() ? Text(":player2") : last);
+  const QString name = askName(owner, last.isEmpty() ? Text(":player2") : last, Text(":player2"), taken);
   Settings::SetSecondPlayerName(name);
   return name;
 };
@@ -123,6 +129,8 @@ void TForm1::BuildWindow() {
   Redo1 = item(Game1, "Redo1", ":redo");
   Computer1 = item(Game1, "Computer1", ":computer");
   TwoPlayers1 = item(Game1, "TwoPlayers1", ":twoplayers");
+  Names1 = item(Game1, "Names1", ":names");
+  Demo1 = item(Game1, "Demo1", ":demo");
   Alternate1 = item(Game1, "Alternate1", ":alternate");
   Hint1 = item(Game1, "Hint1", ":hint");
   Animation1 = item(Game1, "Animation1", ":animation");
@@ -131,6 +139,8 @@ void TForm1::BuildWindow() {
   Statistics1 = item(Game1, "Statistics1", ":statistics");
   Analysis1 = item(Game1, "Analysis1", ":analysis");
   Review1 = item(Game1, "Review1", ":review");
+  SaveGame1 = item(Game1, "SaveGame1", ":savegame");
+  OpenGame1 = item(Game1, "OpenGame1", ":opengame");
   CopyPosition1 = item(Game1, "CopyPosition1", ":copyposition");
   PastePosition1 = item(Game1, "PastePosition1", ":pasteposition");
   N1 = Game1->addSeparator();
@@ -143,6 +153,7 @@ void TForm1::BuildWindow() {
   StopListening1 = item(Connection1, "StopListening1", ":stoplistening");
   CopyInvitation1 = item(Connection1, "CopyInvitation1", ":copyinvitation");
   Help1 = menu("Help1", ":help");
+  Rules1 = item(Help1, "Rules1", ":rules");
   about1 = item(Help1, "about1", ":about");
   Disconnect1->setEnabled(false);
   StopListening1->setEnabled(false);
@@ -161,6 +172,8 @@ void TForm1::BuildWindow() {
   });
   connect(Computer1, &QAction::triggered, this, [this] { Computer1Click(); });
   connect(TwoPlayers1, &QAction::triggered, this, [this] { TwoPlayers1Click(); });
+  connect(Names1, &QAction::triggered, this, [this] { Names1Click(); });
+  connect(Demo1, &QAction::triggered, this, [this] { Demo1Click(); });
   connect(Hint1, &QAction::triggered, this, [this] { Hint1Click(); });
   connect(Exit1, &QAction::triggered, this, [this] { close(); });
   connect(Connect1, &QAction::triggered, this, [this] { Connect1Click(); });
@@ -168,6 +181,24 @@ void TForm1::BuildWindow() {
   connect(Listen1, &QAction::triggered, this, [this] { Listen1Click(); });
   connect(StopListening1, &QAction::triggered, this, [this] { StopListening1Click(); });
   connect(CopyInvitation1, &QAction::triggered, this, [this] { CopyInvitation1Click(); });
+  // The keys players of other desktop games reach for. Ctrl+C and Ctrl+V are
+  // the position's only where no text field takes them for its own text:
+  // the chat input and the log claim them first.
+  New1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  Hint1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+  CopyPosition1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+  PastePosition1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+  Rules1->setShortcut(QKeySequence(Qt::Key_F1));
+  connect(Rules1, &QAction::triggered, this, [this] {
+    // Not modal: the rules can stay open beside the game.
+    if (!rules_) {
+      rules_ = new TRulesDialog(this);
+      rules_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    rules_->show();
+    rules_->raise();
+    rules_->activateWindow();
+  });
   connect(about1, &QAction::triggered, this, [this] {
     TForm6 about(this);
     about.exec();
@@ -203,12 +234,11 @@ void TForm1::BuildWindow() {
   // Nobody edits the log: an undo history would keep every line ever shown
   // (and every line dropped) in memory.
   Memo2->setUndoRedoEnabled(false);
-  Memo2->setEnabled(false);
-  // Disabled only so that it takes no focus; the log must stay readable.
-  QPalette logPalette = Memo2->palette();
-  logPalette.setColor(QPalette::Disabled, QPalette::Text, logPalette.color(QPalette::Active, QPalette::Text));
-  logPalette.setColor(QPalette::Disabled, QPalette::Base, logPalette.color(QPalette::Active, QPalette::Base));
-  Memo2->setPalette(logPalette);
+  // Out of the tab order, so that Tab goes from the board to the input; but
+  // enabled, so that the wheel, the scroll bar and the keys reach older lines
+  // and the rest of a long one, and the mouse selects and copies them.
+  Memo2->setFocusPolicy(Qt::ClickFocus);
+  Memo2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   SetAlign(Memo2, alClient);
 
   Memo1 = new TChatInput(FloatingPanel2);
@@ -295,11 +325,7 @@ void TForm1::FormCreate() {
     session_->SetFirstMove(session_->FirstMove(), on);
   });
 
-  // Also a name that a test or an old setting gives: one line, cut as the other player's is.
-  PlayerName = VisibleLine(NamePrompt(this), MaxNameLength);
-  // A line sent is the player's name and the text: the input takes no more
-  // than the log shows of it, here and at the other end.
-  Memo1->SetMaxLength(MaxShownLineLength - Text(":log.chat").arg(PlayerName, QString()).size());
+  SetPlayerName(NamePrompt(this));
   OpponentName = Text(":nobody");
 
   ApplyCaptions(this, "TForm1");
@@ -489,8 +515,17 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
+void TForm1::SetPlayerName(const QString& name) {
+  // Also a name that a test or an old setting gives: one line, cut as the other player's is.
+  PlayerName = VisibleLine(name, MaxNameLength);
+  // A line sent is the player's name and the text: the input takes no more
+  // than the log shows of it, here and at the other end.
+  Memo1->SetMaxLength(MaxShownLineLength - Text(":log.chat").arg(PlayerName, QString()).size());
+}
+
 void TForm1::ClearBoard() {
   WinLines.clear();
+  hintText_.clear();
   PaintBox1->repaint();
   BoardAccess->BoardCleared();
 }

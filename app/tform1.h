@@ -61,9 +61,10 @@ class TForm1 : public QMainWindow {
   ~TForm1() override;
 
   // Asks the player's name at start-up, and the second player's at this
-  // computer; each proposes and keeps its own last name. Replaceable by tests.
+  // computer (who may not take the name `taken`, the first player's); each
+  // proposes and keeps its own last name. Replaceable by tests.
   static std::function<QString(QWidget* owner)> NamePrompt;
-  static std::function<QString(QWidget* owner)> SecondNamePrompt;
+  static std::function<QString(QWidget* owner, const QString& taken)> SecondNamePrompt;
   // How long the computer's turn lasts before the window says that it is
   // thinking: a quick answer should not flash the notice.
   static int ThinkingShownAfterMs;
@@ -80,6 +81,8 @@ class TForm1 : public QMainWindow {
   QAction* Redo1 = nullptr;            // Spel > Zet opnieuw (Ctrl+Shift+Z)
   QAction* Computer1 = nullptr;        // Spel > Tegen de computer...
   QAction* TwoPlayers1 = nullptr;      // Spel > Twee spelers op deze computer
+  QAction* Names1 = nullptr;           // Spel > Namen wijzigen...
+  QAction* Demo1 = nullptr;            // Spel > Demo...
   QAction* Alternate1 = nullptr;       // Spel > Om de beurt beginnen (checkable)
   QAction* Hint1 = nullptr;            // Spel > Tip
   QAction* Animation1 = nullptr;       // Spel > Animatie (checkable)
@@ -89,6 +92,9 @@ class TForm1 : public QMainWindow {
   QAction* Statistics1 = nullptr;      // Spel > Statistieken...
   QAction* Analysis1 = nullptr;        // Spel > Analyse (checkable; greyed in a network game)
   QAction* Review1 = nullptr;          // Spel > Partij bekijken...
+  QAction* SaveGame1 = nullptr;        // Spel > Partij opslaan...
+  QAction* OpenGame1 = nullptr;        // Spel > Partij openen...
+  QAction* Rules1 = nullptr;           // Help > Spelregels, F1
   QAction* CopyPosition1 = nullptr;    // Spel > Kopieer stelling
   QAction* PastePosition1 = nullptr;   // Spel > Plak stelling
   QAction* Exit1 = nullptr;            // Spel > Stoppen
@@ -230,7 +236,15 @@ class TForm1 : public QMainWindow {
   void FitStatusPanel();
   void Memo1KeyDown(int key);
   void LogLine(const QString& line);
+  // Whether the end of the connection has been told (the peer's quit, a
+  // lost link, a box, the player's own choice); reset by each connection.
+  bool partingSaid_ = false;
+  // The last hint in words, shown in the status bar until the position changes.
+  QString hintText_;
+  // Help > Spelregels while it is open.
+  QPointer<QDialog> rules_;
   void ClearBoard();
+  void SetPlayerName(const QString& name);
 
   // Games and the connection, as the player drives them (app/tform1play.cpp)
   void MoveMade(const TMoveOutcome& move);
@@ -252,6 +266,38 @@ class TForm1 : public QMainWindow {
   // for the position on the board when a person here is to move.
   void RefreshAnalysis();
   void Review1Click();
+  void Names1Click();
+  void Demo1Click();
+ public:
+  // The computer plays both sides at these levels, a move every DemoPaceMs,
+  // game after game, until a key or a click anywhere ends it (EndDemo).
+  void StartDemo(int firstLevel, int secondLevel);
+  void EndDemo();
+  bool DemoRunning() const { return demoWatch_ != nullptr; }
+  static int DemoPaceMs;
+
+ private:
+  // Sees every key and click of the application while the demo runs.
+  QObject* demoWatch_ = nullptr;
+  QString nameBeforeDemo_;
+  // The second player's name at this window, asked; never the first's.
+  QString AskSecondName();
+  // The review of `moves`, `first` and `second` by name; `ownFirst`: the
+  // first player in this window's own colour.
+  void ShowReview(const std::string& moves, const QString& first, const QString& second, bool ownFirst);
+  void SaveGame1Click();
+  void OpenGame1Click();
+ public:
+  // The review of the game in the file at `path`, or a box saying why the
+  // file is no game; for Partij openen and a file the desktop opens with us.
+  void OpenGameFile(const QString& path);
+  // Where Partij opslaan writes (empty: cancelled), proposing `proposed`,
+  // and which file Partij openen reads; the desktop's file dialogs, replaced
+  // by tests.
+  static std::function<QString(QWidget* owner, const QString& proposed)> SaveFileChooser;
+  static std::function<QString(QWidget* owner)> OpenFileChooser;
+
+ private:
   void CopyPosition1Click();
   void PastePosition1Click();
   // The game's moves as column digits, up to a move into a full column (which

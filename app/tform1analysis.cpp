@@ -4,16 +4,22 @@
 // the other copy could not follow a pasted position.
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QStandardPaths>
 
 #include "app/positiontext.h"
 #include "app/reviewdialog.h"
+#include "app/savedgame.h"
 #include "app/settings.h"
 #include "app/tform1.h"
 #include "board/analysisrow.h"
 #include "game/analysisworker.h"
 #include "platform/msgbox.h"
 #include "platform/vclalign.h"
+#include "text/captions.h"
 
 void TForm1::BuildAnalysis() {
   AnalysisRow = new TAnalysisRow(Panel1);
@@ -30,6 +36,8 @@ void TForm1::BuildAnalysis() {
     RefreshAnalysis();
   });
   connect(Review1, &QAction::triggered, this, [this] { Review1Click(); });
+  connect(SaveGame1, &QAction::triggered, this, [this] { SaveGame1Click(); });
+  connect(OpenGame1, &QAction::triggered, this, [this] { OpenGame1Click(); });
   connect(CopyPosition1, &QAction::triggered, this, [this] { CopyPosition1Click(); });
   connect(PastePosition1, &QAction::triggered, this, [this] { PastePosition1Click(); });
 }
@@ -50,6 +58,9 @@ void TForm1::RefreshAnalysis() {
   Analysis1->setEnabled(allowed);
   Analysis1->setChecked(allowed && Settings::Analysis());
   Review1->setEnabled(!Match.Moves().empty() && allowed);
+  // Saving tells nothing about the game; opening one shows its analysis.
+  SaveGame1->setEnabled(!Match.Moves().empty());
+  OpenGame1->setEnabled(allowed);
   CopyPosition1->setEnabled(GameState != gsNoGame || !Match.Moves().empty());
   PastePosition1->setEnabled(!networkGame);
 
@@ -83,15 +94,69 @@ void TForm1::Review1Click() {
   const std::string moves = MovesPlayed();
   if (moves.empty()) return;
   const bool ownFirst = Match.Moves().front().Side == TSide::Own;
+  ShowReview(moves, ownFirst ? PlayerName : OpponentName, ownFirst ? OpponentName : PlayerName, ownFirst);
+}
+
+void TForm1::ShowReview(const std::string& moves, const QString& first, const QString& second, bool ownFirst) {
   TReviewDialog::Players players;
-  players.firstName = ownFirst ? PlayerName : OpponentName;
-  players.secondName = ownFirst ? OpponentName : PlayerName;
+  players.firstName = first;
+  players.secondName = second;
   players.firstColour = ownFirst ? OwnColour : OpponentColour;
   players.secondColour = ownFirst ? OpponentColour : OwnColour;
   players.boardColour = BoardColour;
   players.holeColour = HoleColour;
   TReviewDialog review(this, moves, players);
   review.exec();
+}
+
+std::function<QString(QWidget*, const QString&)> TForm1::SaveFileChooser = [](QWidget* owner,
+                                                                             const QString& proposed) {
+  return QFileDialog::getSaveFileName(owner, Caption("TForm1", ":savegame.title"), proposed,
+                                      Caption("TForm1", ":savegame.filter").arg(QLatin1String(SavedGameSuffix)));
+};
+
+std::function<QString(QWidget*)> TForm1::OpenFileChooser = [](QWidget* owner) {
+  return QFileDialog::getOpenFileName(owner, Caption("TForm1", ":opengame.title"), QString(),
+                                      Caption("TForm1", ":savegame.filter").arg(QLatin1String(SavedGameSuffix)));
+};
+
+void TForm1::SaveGame1Click() {
+  const std::string moves = MovesPlayed();
+  if (moves.empty()) return;
+  const bool ownFirst = Match.Moves().front().Side == TSide::Own;
+  TSavedGame game;
+  game.first = ownFirst ? PlayerName : OpponentName;
+  game.second = ownFirst ? OpponentName : PlayerName;
+  game.date = QDateTime::currentDateTime();
+  game.moves = moves;
+  game.result = TSavedGame::ResultOf(moves);
+  const QString proposed = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                               .filePath(QStringLiteral("%1 - %2.%3")
+                                             .arg(game.first, game.second, QLatin1String(SavedGameSuffix))
+                                             .replace(QLatin1Char('/'), QLatin1Char('-')));
+  QString path = SaveFileChooser(this, proposed);
+  if (path.isEmpty()) return;
+  // The dialog of some desktops adds no extension: without it the file
+  // manager would not know the file as a game.
+  if (QFileInfo(path).suffix().isEmpty()) path += QLatin1Char('.') + QLatin1String(SavedGameSuffix);
+  QString why;
+  if (!WriteSavedGameFile(path, game, &why)) ErrorBox(Text(":savegame.failed").arg(why));
+}
+
+void TForm1::OpenGame1Click() {
+  const QString path = OpenFileChooser(this);
+  if (!path.isEmpty()) OpenGameFile(path);
+}
+
+void TForm1::OpenGameFile(const QString& path) {
+  QString why;
+  const std::optional<TSavedGame> game = ReadSavedGameFile(path, &why);
+  if (!game) {
+    ErrorBox(Text(":opengame.failed").arg(why));
+    return;
+  }
+  // The first player in the own colour: whose the file is, is not known.
+  ShowReview(game->moves, game->first, game->second, true);
 }
 
 void TForm1::CopyPosition1Click() {

@@ -1,10 +1,12 @@
 // The window's side of games and of the connection: the menus that start and
 // end them, the boxes and dialogs that report them, and the wiring that turns
 // the session's and the connection's signals into what the player sees.
+#include <QApplication>
 #include <QRadioButton>
 #include <QTimer>
 
 #include "app/computerdialog.h"
+#include "app/demodialog.h"
 #include "app/connectiontext.h"
 #include "app/portdialogs.h"
 #include "app/settings.h"
@@ -14,6 +16,7 @@
 #include "board/boardaccess.h"
 #include "engine/levels.h"
 #include "game/computeropponent.h"
+#include "game/demo.h"
 #include "game/localplayer.h"
 #include "game/remotepeer.h"
 #include "net/socketerrortext.h"
@@ -33,7 +36,9 @@ void TForm1::WireSession() {
   connect(s, &TGameSession::MoveMade, this, &TForm1::MoveMade);
   connect(s, &TGameSession::GameEnded, this, &TForm1::GameEnded);
   connect(s, &TGameSession::GameStarted, this, [this] {
-    // Only the other player can start a game while the question is open.
+    // Only the other player can start a game while the question is open: the
+    // player hears why it went.
+    if (playAgain_) LogLine(Text(":log.newgame").arg(OpponentName));
     closePlayAgain();
     ClearBoard();
     UpdateStatus();
@@ -50,7 +55,12 @@ void TForm1::WireSession() {
     UpdateStatus();  // the score panel names the opponent from now on
   });
   connect(s, &TGameSession::MovesTakenBack, this, &TForm1::MovesTakenBack);
-  connect(s, &TGameSession::OpponentLeft, this, [this] { LogLine(Text(":log.quit").arg(OpponentName)); });
+  connect(s, &TGameSession::OpponentLeft, this, [this] {
+    partingSaid_ = true;
+    LogLine(Text(":log.quit").arg(OpponentName));
+  });
+  // Before, the board just cleared under the player's game.
+  connect(s, &TGameSession::OpponentRestarted, this, [this] { LogLine(Text(":log.newgame").arg(OpponentName)); });
 }
 
 void TForm1::WireConnection() {
@@ -61,7 +71,10 @@ void TForm1::WireConnection() {
   connect(connection_.get(), &TConnection::PortMapped, this,
           [this](const TPortMapReport& report) { LogLine(PortMapNotice(report)); });
   connect(connection_.get(), &TConnection::VisitorSentAway, this, [this] { LogLine(Text(":log.visitor")); });
-  connect(connection_.get(), &TConnection::Lost, this, [this] { LogLine(Text(":log.lost").arg(OpponentName)); });
+  connect(connection_.get(), &TConnection::Lost, this, [this] {
+    partingSaid_ = true;
+    LogLine(Text(":log.lost").arg(OpponentName));
+  });
 }
 
 // --- Moves ---
@@ -71,6 +84,7 @@ void TForm1::MoveMade(const TMoveOutcome& move) {
   // full column changes nothing on it.
   if (move.Row != 0) WinLines.clear();
   HintColumn = 0;
+  hintText_.clear();
   // Moves that go on are painted with the next frame, so a flood of them costs
   // one paint; a move that ends the game is on screen before its box opens.
   if (move.Result == grNone) PaintBox1->update();
@@ -82,6 +96,7 @@ void TForm1::MoveMade(const TMoveOutcome& move) {
 void TForm1::MovesTakenBack(const std::vector<TPlayedMove>& moves, TGameResult result) {
   WinLines.clear();
   HintColumn = 0;
+  hintText_.clear();
   // At once: the taken-back position is on the screen before anything else happens.
   PaintBox1->repaint();
   UpdateStatus();
@@ -97,6 +112,15 @@ QString TForm1::StatisticsId() const {
 }
 
 void TForm1::GameEnded(const TMoveOutcome& move) {
+  if (DemoRunning()) {
+    // Nobody's score and no box to answer: the lines, a moment to see them,
+    // and the next game.
+    PaintBox1->ShowWinLines(move.Lines);
+    QTimer::singleShot(DemoPaceMs * 4, this, [this] {
+      if (DemoRunning() && !Match.Running()) session_->StartNextGame();
+    });
+    return;
+  }
   Statistics::Record(StatisticsId(), move.Result);
   switch (move.Result) {
     case grNone:
@@ -123,13 +147,22 @@ void TForm1::GameEnded(const TMoveOutcome& move) {
       // is left to answer.
       if (choice == PlayAgainOvertaken) break;
       // The choice acts on the state of the moment it is made: with the other
-      // player gone meanwhile there is nobody to play again with.
-      if (choice != QDialog::Accepted) Disconnect1Click();
-      else if (ConnState == csConnected || Opponent->AtThisComputer()) session_->StartNextGame();
+      // player gone meanwhile there is nobody to play again with. At this
+      // computer "Stoppen" leaves the lost game on the board, its names and
+      // score with it, for a look or the review, until the player starts
+      // another game or another kind of game.
+      if (choice == QDialog::Accepted) {
+        if (ConnState == csConnected || Opponent->AtThisComputer()) session_->StartNextGame();
+      } else if (!Opponent->AtThisComputer()) {
+        Disconnect1Click();
+      }
       break;
     }
     case grDraw:
+      // The log keeps the line it always had; the box ends the game as a
+      // win's does.
       LogLine(Text(":log.draw"));
+      MsgBox::Plain(this, Text(":draw"));
       break;
   }
 }
@@ -168,11 +201,96 @@ void TForm1::Computer1Click() {
 
 void TForm1::TwoPlayers1Click() {
   if (!LeaveCurrentGame()) return;
-  QString second = VisibleLine(SecondNamePrompt(this), MaxNameLength).trimmed();
-  if (second.isEmpty()) second = Text(":player2");
-  session_->StartLocalGame(std::make_unique<TLocalPlayer>(), second);
+  session_->StartLocalGame(std::make_unique<TLocalPlayer>(), AskSecondName());
   session_->SetFirstMove(TSide::Own, Alternate1->isChecked());
   session_->StartNextGame();
+}
+
+QString TForm1::AskSecondName() {
+  QString second = VisibleLine(SecondNamePrompt(this, PlayerName), MaxNameLength).trimmed();
+  if (second.isEmpty()) second = Text(":player2");
+  // The prompt refuses the first player's name; an older setting may hold it.
+  if (second.compare(PlayerName, Qt::CaseInsensitive) == 0) second = Text(":player2.same").arg(second);
+  return second;
+}
+
+void TForm1::Names1Click() {
+  SetPlayerName(NamePrompt(this));
+  // The second player at this window, too; never the computer's name, nor
+  // the other copy's, which is theirs to choose.
+  if (Opponent->MovesByClick()) OpponentName = AskSecondName();
+  UpdateStatus();
+  // The other copy heard the name when the connection began: the wire has
+  // no way to tell it a new one, so the new name goes with the next one.
+  if (ConnState == csConnected || ConnState == csListening) LogLine(Text(":log.namelater"));
+}
+
+int TForm1::DemoPaceMs = 700;
+
+namespace {
+
+// Ends the demo at the first key or click, wherever it goes; the key or
+// click itself goes on to do what it does (it finds no game to play in).
+class TDemoWatch : public QObject {
+ public:
+  TDemoWatch(QObject* parent, std::function<void()> end) : QObject(parent), end_(std::move(end)) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress:
+      case QEvent::ShortcutOverride:
+      case QEvent::MouseButtonPress:
+      case QEvent::TouchBegin:
+        // Later: the filter goes with the demo.
+        QTimer::singleShot(0, parent(), end_);
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> end_;
+};
+
+}  // namespace
+
+void TForm1::Demo1Click() {
+  int first, second;
+  {
+    TDemoDialog dialog(this, Settings::DemoLevel(0, vk::engine::kDefaultLevel),
+                       Settings::DemoLevel(1, vk::engine::kDefaultLevel));
+    if (dialog.exec() != QDialog::Accepted) return;
+    first = dialog.FirstLevel();
+    second = dialog.SecondLevel();
+  }
+  Settings::SetDemoLevels(first, second);
+  StartDemo(first, second);
+}
+
+void TForm1::StartDemo(int firstLevel, int secondLevel) {
+  if (DemoRunning() || !LeaveCurrentGame()) return;
+  // The own side is the computer's now: named so, the player's name kept for after.
+  nameBeforeDemo_ = PlayerName;
+  PlayerName = Text(":demo.player").arg(firstLevel);
+  session_->StartLocalGame(std::make_unique<TDemoOpponent>(*session_, firstLevel, secondLevel, DemoPaceMs),
+                           Text(":demo.player").arg(secondLevel));
+  demoWatch_ = new TDemoWatch(this, [this] { EndDemo(); });
+  qApp->installEventFilter(demoWatch_);
+  // Yellow, the own side, always begins, as the dialog says.
+  session_->SetFirstMove(TSide::Own, false);
+  session_->StartNextGame();
+}
+
+void TForm1::EndDemo() {
+  if (!DemoRunning()) return;
+  delete demoWatch_;  // out of the application's filters with it
+  demoWatch_ = nullptr;
+  EndLocalGame();
+  SetPlayerName(nameBeforeDemo_);
+  UpdateStatus();
 }
 
 void TForm1::EndLocalGame() { session_->EndLocalGame(Text(":nobody")); }
@@ -202,11 +320,14 @@ bool TForm1::LeaveCurrentGame() {
 void TForm1::UpdateLocalStatus() {
   SetMenuState(true, false, true, false);
   Hint1->setEnabled(Opponent->GivesHints() && GameState == gsOwnTurn);
-  StatusBar1->SetPanelText(0, Text(":status.local").arg(LocalTitle(), GameStateText()));
+  if (GameState != gsOwnTurn) hintText_.clear();
+  StatusBar1->SetPanelText(0, hintText_.isEmpty() ? Text(":status.local").arg(LocalTitle(), GameStateText()) : hintText_);
   StatusBar1->SetPanelText(1, ScoreText());
 }
 
 QString TForm1::LocalTitle() const {
+  if (DemoRunning())
+    return Text(":title.demo").arg(static_cast<const TDemoOpponent&>(*Opponent).OwnLevel()).arg(Opponent->Level());
   if (const int level = Opponent->Level()) return Text(":title.computer").arg(level);
   return Text(":title.twoplayers");
 }
@@ -224,7 +345,10 @@ QString TForm1::HintOutcome(const vk::engine::Hint& hint, const vk::engine::Posi
 void TForm1::Hint1Click() {
   session_->AskHint([this](const vk::engine::Hint& hint, const vk::engine::Position& p) {
     const int column = hint.column;
-    LogLine(Text(":log.hint").arg(QString::number(column), HintOutcome(hint, p)));
+    // In the status bar, where it goes with the move: in the log it stayed
+    // among the chat lines across games.
+    hintText_ = Text(":status.hint").arg(QString::number(column), HintOutcome(hint, p));
+    UpdateStatus();
     HintColumn = column;
     PaintBox1->update();
     QTimer::singleShot(HintMarkMs, this, [this, column] {
@@ -276,6 +400,7 @@ void TForm1::Listen1Click() {
 void TForm1::Disconnect1Click() {
   // From the play-again dialog of a game at this computer: that game ends.
   if (Opponent->AtThisComputer()) return EndLocalGame();
+  partingSaid_ = true;  // the player knows: they chose it
   session_->SendQuit();
   connection_->Close();
 }
@@ -289,6 +414,7 @@ void TForm1::ConnectionChanged(TConnState before) {
       // is not taken for the one before (whose name the review of the last
       // game still shows until now).
       OpponentName = Text(":nobody");
+      partingSaid_ = false;
       // The other copy learns who plays here before anything else.
       session_->SendName();
       UpdateStatus();
@@ -296,6 +422,10 @@ void TForm1::ConnectionChanged(TConnState before) {
       if (before == csConnecting) StartNewGame();
       break;
     case csNotConnected:
+      // The other copy went without a word (its window was killed, its
+      // machine stopped): the log says so, or the player sees only an empty
+      // board.
+      if (before == csConnected && !partingSaid_) LogLine(Text(":log.closed").arg(OpponentName));
       closePlayAgain();
       session_->EndGame();
       UpdateStatus();
@@ -315,6 +445,7 @@ void TForm1::ListenAddressChanged() {
 }
 
 void TForm1::ConnectionFailed(const TConnectionError& error) {
+  partingSaid_ = true;  // the box says it
   const QString text = Text(CatalogKey(error.What));
   if (error.IsSocketCall())
     MsgBox::SocketError(this, QString::fromStdString(SocketErrorMessage(error.Code, text.toStdString())));

@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QUrl>
 
@@ -23,17 +24,24 @@ TForm6::TForm6(QWidget* parent)
 
 void TForm6::FormCreate() {
   // The catalog gives the title, the button and the credits; the first line is
-  // composed from the program's name and its edition.
+  // composed from the program's name and its edition. The version stands
+  // under the icon, where the design leaves room, so that every text of the
+  // design stays as it is.
   ApplyCaptions(this, "TForm6");
+  VersionLabel = new QLabel(QStringLiteral(VK_VERSION), this);
+  VersionLabel->setObjectName(QStringLiteral("VersionLabel"));
+  VersionLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  VersionLabel->setGeometry(Image1->x() - 12, Image1->y() + Image1->height() + 8, Image1->width() + 24, 13);
   Label1->setText(Caption("TForm6", ":heading").arg(Caption("TForm1", ":apptitle"), Caption("TForm6", ":edition")));
   Label4->setCursor(Screen::CursorFor(Screen::crHand));
   Label6->setCursor(Screen::CursorFor(Screen::crHand));
   for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6}) label->adjustSize();
 }
 
-void TForm6::Label4Click() { UrlOpener(QUrl(QString::fromUtf8(AboutProgrammerUrl))); }
+// Each link opens the address it shows, which is the language's own.
+void TForm6::Label4Click() { UrlOpener(QUrl(Label4->text())); }
 
-void TForm6::Label6Click() { UrlOpener(QUrl(QString::fromUtf8(AboutTranslatorUrl))); }
+void TForm6::Label6Click() { UrlOpener(QUrl(Label6->text())); }
 
 // Watches the two links only. A click is a left press and release on the link:
 // the release comes to the link that was pressed, wherever the mouse is by then,

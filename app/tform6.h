@@ -20,6 +20,9 @@ class TForm6 : public QDialog, public Ui::TForm6 {
   // watch the links without starting a browser; the result is never examined.
   static std::function<bool(const QUrl&)> UrlOpener;
 
+  // The program's version, under the icon.
+  QLabel* VersionLabel = nullptr;
+
   void Label4Click();
   void Label6Click();
 

@@ -1,5 +1,5 @@
 // The analysis board's row under the board: for every column what playing
-// there is worth for the side to move ("winst 7", "remise", "verlies 12"),
+// there is worth for the side to move ("winst 7", "gelijkspel", "verlies 12"),
 // coloured by outcome, "…" while it is still being searched, nothing for a
 // full column. It lines up with the board above it as long as both are as wide.
 #pragma once

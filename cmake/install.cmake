@@ -29,6 +29,16 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/${VK_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/${VK_APP_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# Saved games: their type, known by name and by their first line, and their
+# icon (the program's own, as the file manager shows the type's), so that a
+# double click on one opens its review here.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/${VK_APP_ID}.mime.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME ${VK_APP_ID}.xml)
+foreach(size 16 32 48 64 128 256)
+  install(FILES ${PROJECT_SOURCE_DIR}/app/icons/vierkolom-${size}.png
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/mimetypes
+    RENAME application-x-vierkolom-game.png)
+endforeach()
 
 # The manual pages and the changelog are installed compressed, as Debian wants
 # them (-n: no name or time stamp inside, so the same source gives the same bytes).

@@ -141,6 +141,11 @@ void TGameSession::StartFromPosition(const std::string& moves) {
 }
 
 void TGameSession::OnOpponentNewGame() {
+  if (Match.Running() && !Match.Moves().empty()) {
+    const QPointer<TGameSession> alive(this);
+    emit OpponentRestarted();
+    if (!alive) return;
+  }
   Match.Start(TSide::Opponent);
   emit GameStarted(TSide::Opponent);
 }

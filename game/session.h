@@ -105,6 +105,9 @@ class TGameSession : public QObject, public TOpponentEvents {
   // The opponent's name, as it is shown (one line, cut to a sensible length).
   void OpponentNamed(const QString& name);
   void OpponentLeft();
+  // The opponent started a new game while one with moves on the board was
+  // still running; GameStarted follows.
+  void OpponentRestarted();
   // Moves were taken back, the last made first; `result` is the result they
   // had brought, now off the score (grNone: the game was still running).
   void MovesTakenBack(const std::vector<TPlayedMove>& moves, TGameResult result);

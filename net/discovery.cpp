@@ -558,7 +558,10 @@ struct TDiscovery::Impl {
 
   explicit Impl(TDiscovery* owner) : q(owner), home(std::make_shared<TReturnAddress>(owner)) {
     Worker::Sink sink;
-    sink.unavailable = toWindow<QString>([this](const QString& why) { unavailable = why; });
+    sink.unavailable = toWindow<QString>([this](const QString& why) {
+      unavailable = why;
+      emit q->AvailabilityChanged();
+    });
     sink.found = toWindow<TFoundGame>([this](const TFoundGame& g) {
       auto row = std::find_if(shown.begin(), shown.end(), [&](const TFoundGame& s) { return s.key == g.key; });
       if (row == shown.end()) shown.push_back(g);

@@ -50,6 +50,8 @@ class TDiscovery : public QObject {
   void GameFound(const TFoundGame& game);  // new, or found at another address
   void GameGone(const QString& key);
   void PublishedAs(QObject* owner, const QString& name);
+  // Unavailable() says something new.
+  void AvailabilityChanged();
 
  private:
   TDiscovery();

@@ -274,11 +274,6 @@
         <translation>Beenden</translation>
     </message>
     <message>
-        <source>:log.hint</source>
-        <extracomment>The hint: %1 the column, %2 what it leads to.</extracomment>
-        <translation>:: Tipp: Spalte %1 - %2</translation>
-    </message>
-    <message>
         <source>:status.hint</source>
         <extracomment>The hint: %1 the column, %2 what it leads to. The hint, in the status bar until the next move: %1 the column, %2 what it brings.</extracomment>
         <translation>Tipp: Spalte %1 - %2</translation>
@@ -336,7 +331,7 @@
     </message>
     <message>
         <source>:analysis.tip</source>
-        <translation>Was jede Spalte für den Spieler am Zug wert ist: Gewinn oder Verlust nach so vielen eigenen Zügen, oder Remis</translation>
+        <translation>Was jede Spalte für den Spieler am Zug wert ist: Gewinn oder Verlust nach so vielen eigenen Zügen, oder Remis. &quot;unbekannt&quot; steht unter einer Spalte, die die Analyse in ihrer Zeit nicht durchrechnen konnte; ein paar Züge später gelingt das.</translation>
     </message>
     <message>
         <source>:analysis.win</source>
@@ -367,7 +362,7 @@
     </message>
     <message>
         <source>:analysis.unknown</source>
-        <translation>?</translation>
+        <translation>unbekannt</translation>
     </message>
     <message>
         <source>:paste.invalid</source>
@@ -1182,6 +1177,8 @@ Computer oder gegen einen Spieler im Netzwerk, mit Chat.
                 %2
   -h, --help    diese Hilfe zeigen und beenden
   --version     die Version zeigen und beenden
+  --demo        der Computer spielt gegen sich selbst (Taste oder Klick beendet)
+  DATEI         eine gespeicherte Partie (.vkpartij) zum Nachspielen öffnen
   --connect ADRESSE[:PORT], vierkolom://ADRESSE:PORT
                 nach dem Namen fragen, ob mit ADRESSE auf PORT verbunden
                 werden soll (ohne Port 1024); so öffnet ein Klick auf eine

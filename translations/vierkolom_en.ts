@@ -158,7 +158,7 @@
     </message>
     <message>
         <source>:names</source>
-        <translation>Change &amp;names...</translation>
+        <translation>Change na&amp;mes...</translation>
     </message>
     <message>
         <source>:demo</source>
@@ -274,11 +274,6 @@
         <translation>Stop</translation>
     </message>
     <message>
-        <source>:log.hint</source>
-        <extracomment>The hint: %1 the column, %2 what it leads to.</extracomment>
-        <translation>:: Hint: column %1 - %2</translation>
-    </message>
-    <message>
         <source>:status.hint</source>
         <extracomment>The hint: %1 the column, %2 what it leads to. The hint, in the status bar until the next move: %1 the column, %2 what it brings.</extracomment>
         <translation>Hint: column %1 - %2</translation>
@@ -336,7 +331,7 @@
     </message>
     <message>
         <source>:analysis.tip</source>
-        <translation>What each column is worth for the side to move: a win or a loss after so many own moves, or a draw</translation>
+        <translation>What each column is worth for the side to move: a win or a loss after so many own moves, or a draw. &quot;unknown&quot; stands under a column the analysis could not settle in its time; a few moves later it can.</translation>
     </message>
     <message>
         <source>:analysis.win</source>
@@ -367,7 +362,7 @@
     </message>
     <message>
         <source>:analysis.unknown</source>
-        <translation>?</translation>
+        <translation>unknown</translation>
     </message>
     <message>
         <source>:paste.invalid</source>
@@ -416,11 +411,11 @@ A position is the row of columns (1 to 7) played from the empty board, for examp
     <message>
         <source>:savegame</source>
         <extracomment>Saving and opening a game. The messages of a damaged file: %1 the line's number.</extracomment>
-        <translation>&amp;Save game...</translation>
+        <translation>Save &amp;game...</translation>
     </message>
     <message>
         <source>:opengame</source>
-        <translation>O&amp;pen game...</translation>
+        <translation>&amp;Load game...</translation>
     </message>
     <message>
         <source>:savegame.title</source>
@@ -1155,7 +1150,7 @@ Type the other player's address and port.</translation>
     <message>
         <source>:web</source>
         <comment>Label6</comment>
-        <translation>https://vierkolom.nl/nl/</translation>
+        <translation>https://vierkolom.nl/en/</translation>
     </message>
     <message>
         <source>:ok</source>
@@ -1177,6 +1172,8 @@ computer, or against a player on the network, with chat.
                 %2
   -h, --help    show this help and exit
   --version     show the version and exit
+  --demo        the computer plays against itself (a key or click stops it)
+  FILE          open a saved game (.vkpartij) to review it
   --connect ADDRESS[:PORT], vierkolom://ADDRESS:PORT
                 after the name, ask whether to connect to ADDRESS on PORT
                 (1024 without a port); a click on an invitation does this

@@ -274,11 +274,6 @@
         <translation>Quitter</translation>
     </message>
     <message>
-        <source>:log.hint</source>
-        <extracomment>The hint: %1 the column, %2 what it leads to.</extracomment>
-        <translation>:: Indice : colonne %1 - %2</translation>
-    </message>
-    <message>
         <source>:status.hint</source>
         <extracomment>The hint: %1 the column, %2 what it leads to. The hint, in the status bar until the next move: %1 the column, %2 what it brings.</extracomment>
         <translation>Indice : colonne %1 - %2</translation>
@@ -336,7 +331,7 @@
     </message>
     <message>
         <source>:analysis.tip</source>
-        <translation>Ce que vaut chaque colonne pour le joueur au trait : gain ou perte après tant de coups joués, ou nulle</translation>
+        <translation>Ce que vaut chaque colonne pour le joueur au trait : gain ou perte après tant de coups joués, ou nulle. « inconnu » figure sous une colonne que l'analyse n'a pas pu trancher dans son temps ; quelques coups plus tard, elle le pourra.</translation>
     </message>
     <message>
         <source>:analysis.win</source>
@@ -367,7 +362,7 @@
     </message>
     <message>
         <source>:analysis.unknown</source>
-        <translation>?</translation>
+        <translation>inconnu</translation>
     </message>
     <message>
         <source>:paste.invalid</source>
@@ -1182,6 +1177,8 @@ ordinateur ou contre un joueur sur le réseau, avec chat.
                 %2
   -h, --help    afficher cette aide et quitter
   --version     afficher la version et quitter
+  --demo        l&apos;ordinateur joue contre lui-même (une touche ou un clic l&apos;arrête)
+  FICHIER       ouvrir une partie enregistrée (.vkpartij) pour la revoir
   --connect ADRESSE[:PORT], vierkolom://ADRESSE:PORT
                 après le nom, demander s'il faut se connecter à ADRESSE sur
                 PORT (sans port, 1024) ; un clic sur une invitation fait ainsi

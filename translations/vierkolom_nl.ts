@@ -273,11 +273,6 @@
         <translation>Stoppen</translation>
     </message>
     <message>
-        <source>:log.hint</source>
-        <extracomment>The hint: %1 the column, %2 what it leads to.</extracomment>
-        <translation>:: Tip: kolom %1 - %2</translation>
-    </message>
-    <message>
         <source>:status.hint</source>
         <extracomment>The hint: %1 the column, %2 what it leads to. The hint, in the status bar until the next move: %1 the column, %2 what it brings.</extracomment>
         <translation>Tip: kolom %1 - %2</translation>
@@ -335,7 +330,7 @@
     </message>
     <message>
         <source>:analysis.tip</source>
-        <translation>Wat elke kolom waard is voor wie aan zet is: winst of verlies na zoveel eigen zetten, of remise</translation>
+        <translation>Wat elke kolom waard is voor wie aan zet is: winst of verlies na zoveel eigen zetten, of gelijkspel. &quot;onbekend&quot; staat onder een kolom die in de tijd voor de analyse nog niet te overzien was; een paar zetten later lukt dat wel.</translation>
     </message>
     <message>
         <source>:analysis.win</source>
@@ -349,7 +344,7 @@
     </message>
     <message>
         <source>:analysis.draw</source>
-        <translation>remise</translation>
+        <translation>gelijkspel</translation>
     </message>
     <message>
         <source>:analysis.winsome</source>
@@ -366,7 +361,7 @@
     </message>
     <message>
         <source>:analysis.unknown</source>
-        <translation>?</translation>
+        <translation>onbekend</translation>
     </message>
     <message>
         <source>:paste.invalid</source>
@@ -1044,7 +1039,7 @@ Vul het adres en de poort van de andere speler in.</translation>
     </message>
     <message>
         <source>:drawaway</source>
-        <translation>zet %1 (kolom %2) gaf de remise weg</translation>
+        <translation>zet %1 (kolom %2) gaf het gelijkspel weg</translation>
     </message>
     <message>
         <source>:mark.winaway</source>
@@ -1053,7 +1048,7 @@ Vul het adres en de poort van de andere speler in.</translation>
     </message>
     <message>
         <source>:mark.drawaway</source>
-        <translation>gaf de remise weg</translation>
+        <translation>gaf het gelijkspel weg</translation>
     </message>
     <message>
         <source>:judging</source>
@@ -1174,6 +1169,8 @@ computer of tegen een speler op het netwerk, met chat.
                 %2
   -h, --help    deze hulp tonen en stoppen
   --version     de versie tonen en stoppen
+  --demo        de computer speelt tegen zichzelf (een toets of klik stopt)
+  PARTIJ        een opgeslagen partij (.vkpartij) openen om te bekijken
   --connect ADRES[:PORT], vierkolom://ADRES:PORT
                 na de naam vragen of verbonden moet worden met ADRES op PORT
                 (zonder port 1024); zo opent een klik op een uitnodiging het spel

@@ -11,6 +11,7 @@
 #include "app/tform6.h"
 #include "platform/screencursor.h"
 #include "text/about.h"
+#include "text/captions.h"
 
 namespace {
 
@@ -87,6 +88,7 @@ class TestAbout : public QObject {
     QTest::addColumn<QByteArray>("property");
     QTest::addColumn<QString>("expected");
     QTest::newRow("caption") << "TForm6" << QByteArray("windowTitle") << "Informatie Vierkolom";
+    QTest::newRow("version") << "VersionLabel" << QByteArray("text") << VK_VERSION;
     QTest::newRow("Label1") << "Label1" << QByteArray("text") << "Vierkolom (Nederlandse versie)";
     QTest::newRow("Label2") << "Label2" << QByteArray("text") << QString::fromUtf8(AboutCopyright);
     QTest::newRow("Label3") << "Label3" << QByteArray("text") << QString::fromUtf8(AboutProgrammerByline);
@@ -112,7 +114,7 @@ class TestAbout : public QObject {
     for (QLabel* label : dialog.findChildren<QLabel*>())
       if (label != dialog.Image1) shown << label->text();
     for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) shown << button->text();
-    QCOMPARE(shown.size(), 8);
+    QCOMPARE(shown.size(), 9);  // the title, six labels of the design, the version, the button
     for (const QString& text : shown) {
       QVERIFY2(!text.isEmpty(), "a text is empty");
       QVERIFY2(!text.startsWith(QLatin1Char(':')), qPrintable(text));
@@ -209,6 +211,26 @@ class TestAbout : public QObject {
     QCOMPARE(label->cursor().shape(), Qt::BitmapCursor);
     QCOMPARE(label->cursor().hotSpot(), QPoint(0, 0));
     QCOMPARE(argb(label->cursor().pixmap().toImage()), handPicture());
+  }
+
+  // Each language's box names the version and links to its own pages.
+  void eachLanguageLinksToItsOwnPages_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("translation");
+    QTest::newRow("Dutch") << "nl" << "Informatie Vierkolom" << "https://vierkolom.nl/nl/";
+    QTest::newRow("English") << "en" << "About Vierkolom" << "https://vierkolom.nl/en/";
+  }
+  void eachLanguageLinksToItsOwnPages() {
+    QFETCH(QString, language);
+    SetLanguage(language);
+    TForm6 dialog;
+    SetLanguage(QStringLiteral("nl"));
+    QTEST(dialog.windowTitle(), "title");
+    QTest::mouseClick(dialog.Label6, Qt::LeftButton, Qt::NoModifier, dialog.Label6->rect().center());
+    QTest::mouseClick(dialog.Label4, Qt::LeftButton, Qt::NoModifier, dialog.Label4->rect().center());
+    QFETCH(QString, translation);
+    QCOMPARE(opened, (QList<QUrl>{QUrl(translation), QUrl(QString::fromUtf8(AboutProgrammerUrl))}));
   }
 
   void clicks_data() {

@@ -75,7 +75,7 @@ class TestAnalysisBoard : public QObject {
     QVERIFY(f->PaintBox1->height() < boardHeight);
     QCOMPARE(f->AnalysisRow->width(), f->PaintBox1->width());
     QTRY_VERIFY_WITH_TIMEOUT(Settled(*f), 30000);
-    QCOMPARE(Row(*f), QString("verlies 20|verlies 21|remise|winst 21|remise|verlies 21|verlies 20"));
+    QCOMPARE(Row(*f), QString("verlies 20|verlies 21|gelijkspel|winst 21|gelijkspel|verlies 21|verlies 20"));
     QCOMPARE(f->AnalysisRow->CellTone(4), TAnalysisRow::TTone::Win);
     QCOMPARE(f->AnalysisRow->CellTone(3), TAnalysisRow::TTone::Draw);
     QCOMPARE(f->AnalysisRow->CellTone(1), TAnalysisRow::TTone::Loss);
@@ -89,6 +89,21 @@ class TestAnalysisBoard : public QObject {
   // only the new position's values reach the row. From 4455 column 3 wins at
   // once and costs nothing; the other columns take seconds. After 44553 every
   // column loses at once.
+  // A column the analysis could not settle says so in a word, which the
+  // row's tooltip explains; a lone "?" told the player nothing.
+  void anUnsettledColumnIsNamed() {
+    const vk::engine::Position p;
+    vk::engine::ColumnValue unknown;
+    unknown.column = 4;
+    unknown.kind = vk::engine::ColumnValue::Unknown;
+    QCOMPARE(TAnalysisRow::ValueText(unknown, p), QStringLiteral("onbekend"));
+    TAnalysisRow row;
+    QVERIFY(row.toolTip().contains(QStringLiteral("\"onbekend\"")));
+    vk::engine::ColumnValue draw = unknown;
+    draw.kind = vk::engine::ColumnValue::Exact;
+    QCOMPARE(TAnalysisRow::ValueText(draw, p), QStringLiteral("gelijkspel"));  // as Tip says it
+  }
+
   void aMoveCancelsTheSearch() {
     ModalAnswerer modal;
     auto f = twoPlayers(modal);
@@ -199,6 +214,8 @@ class TestAnalysisBoard : public QObject {
     QTest::newRow("a full column") << "1111111" << "zet 7 ('1'): kolom 1 is vol";
     QTest::newRow("a finished game") << "1212121" << "het spel is al uit";
     QTest::newRow("nothing") << "" << "het klembord bevat geen tekst";
+    QTest::newRow("only blanks and breaks") << " \n\t" << "het klembord bevat geen tekst";
+    QTest::newRow("a letter among blanks") << "4 4\nx 5" << "zet 3 ('x') is geen kolom 1-7";
   }
   void pasteRefused() {
     QFETCH(QString, text);
@@ -222,7 +239,7 @@ class TestAnalysisBoard : public QObject {
     ModalAnswerer modal;
     auto f = MakeForm(modal, QStringLiteral("Anna"));
     const auto prompt = TForm1::SecondNamePrompt;
-    TForm1::SecondNamePrompt = [](QWidget*) { return QStringLiteral("Bob"); };
+    TForm1::SecondNamePrompt = [](QWidget*, const QString&) { return QStringLiteral("Bob"); };
     paste(*f, "444");
     TForm1::SecondNamePrompt = prompt;
     QVERIFY(f->Opponent->AtThisComputer());

@@ -4,12 +4,16 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBrowser>
 
+#include "app/rulesdialog.h"
 #include "app/tform4.h"
 #include "board/boardaccess.h"
 #include "controls/floatingpanel.h"
 #include "peer.h"
 #include "forms.h"
+#include "pair.h"
 #include "platform/msgbox.h"
 #include "platform/vclalign.h"
 #include "platform/vclwidgets.h"
@@ -64,18 +68,105 @@ class TestMainWindow : public QObject {
       for (QAction* a : top->menu()->actions()) texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
     }
     QCOMPARE(texts, (QStringList{"&Spel", "&Nieuw", "&Zet terug", "Zet &opnieuw", "Tegen de &computer...",
-                                 "T&wee spelers op deze computer", "Om de &beurt beginnen", "T&ip", "&Animatie",
-                                 "Klik in de &hele kolom",
+                                 "T&wee spelers op deze computer", "Na&men wijzigen...", "&Demo...",
+                                 "Om de &beurt beginnen", "T&ip", "&Animatie", "Klik in de &hele kolom",
                                  "&Uiterlijk", "&Geluid",
-                                 "&Statistieken...", "Anal&yse", "&Partij bekijken...", "&Kopieer stelling",
-                                 "P&lak stelling", "-", "S&toppen", "&Verbinding", "&Verbinden...",
-                                 "&Verbinding verbreken", "&Zoeken...", "&Stop met zoeken", "&Uitnodiging kopiëren", "&Help", "&Overt..."}));
-    // Undo and redo have the keys every desktop program gives them; nothing else has a shortcut.
-    QCOMPARE(f->Undo1->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
-    QCOMPARE(f->Redo1->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
+                                 "&Statistieken...", "Anal&yse", "&Partij bekijken...", "Pa&rtij opslaan...",
+                                 "Partij op&enen...", "&Kopieer stelling", "P&lak stelling", "-", "S&toppen",
+                                 "&Verbinding", "&Verbinden...", "&Verbinding verbreken", "&Zoeken...",
+                                 "&Stop met zoeken", "&Uitnodiging kopiëren", "&Help", "&Spelregels", "&Overt..."}));
+    // The keys every desktop game gives these; nothing else has a shortcut.
+    const QHash<QAction*, QString> keys{{f->Undo1, "Ctrl+Z"},         {f->Redo1, "Ctrl+Shift+Z"},
+                                        {f->New1, "Ctrl+N"},          {f->Hint1, "Ctrl+H"},
+                                        {f->CopyPosition1, "Ctrl+C"}, {f->PastePosition1, "Ctrl+V"},
+                                        {f->Rules1, "F1"}};
     for (QAction* a : f->findChildren<QAction*>())
-      if (a != f->Undo1 && a != f->Redo1) QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->text()));
+      QVERIFY2(a->shortcut() == QKeySequence(keys.value(a)), qPrintable(a->text()));
     QCOMPARE(f->windowTitle(), QStringLiteral("Vierkolom"));
+  }
+
+  // Ctrl+C copies the position from the board, and the chat's own text from
+  // the chat input; F1 opens the rules beside the game.
+  void keysGoWhereThePlayerIs() {
+    ModalAnswerer modal;
+    auto f = MakeForm(modal, QStringLiteral("Anna"));
+    StartTwoPlayers(*f, QStringLiteral("Bob"));
+    f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    QTest::keyClick(f->PaintBox1, Qt::Key_4);
+    QTest::keyClick(f->PaintBox1, Qt::Key_5);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(f->PaintBox1, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("45"));
+
+    f->Memo1->setFocus();
+    QTest::keyClicks(f->Memo1, QStringLiteral("hallo"));
+    QTest::keyClick(f->Memo1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(f->Memo1, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("hallo"));
+    // And Ctrl+V pastes into the input, not a position onto the board.
+    QTest::keyClick(f->Memo1, Qt::Key_End);
+    QTest::keyClick(f->Memo1, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f->Memo1->toPlainText(), QStringLiteral("hallohallo"));
+    QCOMPARE(f->Match.Moves().size(), size_t(2));
+
+    QTest::keyClick(f->Memo1, Qt::Key_F1);
+    auto* rules = f->findChild<TRulesDialog*>();
+    QVERIFY(rules);
+    QTRY_VERIFY(rules->isVisible());
+    QVERIFY(!rules->isModal());
+    QVERIFY(rules->Text1->toPlainText().contains(QStringLiteral("vier eigen stenen op een rij")));
+    QVERIFY(rules->Text1->toPlainText().contains(QStringLiteral("Ctrl+H")));
+    QVERIFY(!rules->windowTitle().startsWith(':'));
+    rules->close();
+    QTRY_VERIFY(!f->findChild<TRulesDialog*>());  // gone with its close
+    QCOMPARE(modal.Unexpected(), 0);
+  }
+
+  // Both names at this window change without a restart; over the network
+  // the other copy keeps the name it heard, and the player is told.
+  void namesChangeWithoutARestart_data() {
+    QTest::addColumn<bool>("network");
+    QTest::newRow("two players here") << false;
+    QTest::newRow("connected") << true;
+  }
+  void namesChangeWithoutARestart() {
+    QFETCH(bool, network);
+    Pair p;
+    if (network) {
+      QVERIFY(p.Connect(QStringLiteral("Anna"), QStringLiteral("Bob")));
+    } else {
+      p.listener = MakeForm(p.modal, QStringLiteral("Anna"));
+      StartTwoPlayers(*p.listener, QStringLiteral("Bob"));
+    }
+    TForm1& f = *p.listener;
+    const auto own = TForm1::NamePrompt;
+    const auto second = TForm1::SecondNamePrompt;
+    QStringList asked;
+    TForm1::NamePrompt = [&](QWidget*) {
+      asked << QStringLiteral("own");
+      return QStringLiteral("Kees");
+    };
+    TForm1::SecondNamePrompt = [&](QWidget*, const QString& taken) {
+      asked << QStringLiteral("second, not ") + taken;
+      return QStringLiteral("Els");
+    };
+    f.Names1->trigger();
+    TForm1::NamePrompt = own;
+    TForm1::SecondNamePrompt = second;
+    QCOMPARE(f.PlayerName, QStringLiteral("Kees"));
+    if (network) {
+      QCOMPARE(asked, QStringList{"own"});
+      QCOMPARE(f.OpponentName, QStringLiteral("Bob"));
+      QCOMPARE(NewestLogLine(f), QStringLiteral(":: Je nieuwe naam geldt vanaf de volgende verbinding"));
+      QTest::qWait(100);  // anything sent has arrived
+      QCOMPARE(p.connector->OpponentName, QStringLiteral("Anna"));
+    } else {
+      QCOMPARE(asked, (QStringList{"own", "second, not Kees"}));
+      QCOMPARE(f.OpponentName, QStringLiteral("Els"));
+      QCOMPARE(StatusText(f, 1), QStringLiteral("Kees 0 - Els 0"));
+    }
+    QCOMPARE(p.modal.Unexpected(), 0);
   }
 
   void noKeyEverShows() {
@@ -97,8 +188,41 @@ class TestMainWindow : public QObject {
     QCOMPARE(f->Memo2->geometry(), QRect(6, 1, 158, 294));
     QCOMPARE(f->Memo1->geometry(), QRect(6, 295, 158, 59));
     QCOMPARE(f->StatusBar1->Panels[0].Width, 401);
-    QVERIFY(!f->Memo2->isEnabled());
     QVERIFY(f->Memo2->isReadOnly());
+  }
+
+  // Read-only and out of the tab order, but the player scrolls it, by wheel
+  // and by keys, and selects and copies from it.
+  void theChatLogScrollsAndCopies() {
+    ModalAnswerer modal;
+    auto f = MakeForm(modal);
+    QStringList lines;
+    for (int i = 0; i < 60; ++i) lines << QStringLiteral("regel %1").arg(i);
+    f->Memo2->setPlainText(lines.join('\n') + '\n');
+    QScrollBar* bar = f->Memo2->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    QCOMPARE(bar->value(), 0);
+    QWheelEvent wheel(QPointF(20, 20), f->Memo2->viewport()->mapToGlobal(QPointF(20, 20)), QPoint(),
+                      QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(f->Memo2->viewport(), &wheel);
+    QVERIFY(bar->value() > 0);
+
+    const int wheeled = bar->value();
+    QTest::mouseClick(f->Memo2->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::keyClick(f->Memo2, Qt::Key_End, Qt::ControlModifier);
+    QVERIFY(bar->value() > wheeled);
+    QTest::keyClick(f->Memo2, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(bar->value(), 0);
+    QTest::keyClick(f->Memo2, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(f->Memo2, Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("regel 0")));
+    QVERIFY(f->Memo2->isReadOnly());
+    QCOMPARE(f->Memo2->toPlainText().count('\n'), 60);  // typing changed nothing
+    QTest::keyClick(f->Memo2, Qt::Key_X);
+    QCOMPARE(f->Memo2->toPlainText().count('\n'), 60);
+
+    // Tab never stops in the log.
+    QVERIFY((f->Memo2->focusPolicy() & Qt::TabFocus) == 0);
   }
 
   void resizingKeepsTheStatusPanelOneWider_data() {
@@ -219,7 +343,8 @@ class TestMainWindow : public QObject {
     modal.Then(answer(QStringLiteral("Bob")));
     again.TwoPlayers1->trigger();
     QVERIFY(modal.Idle());
-    const QString second = typed.isEmpty() ? QStringLiteral("Speler 2") : typed;
+    // A name of blanks is no name: the prompt kept the one it proposed.
+    const QString second = typed.trimmed().isEmpty() ? QStringLiteral("Speler 2") : typed;
     QCOMPARE(proposed, (QStringList{"Speler (selected)", "Speler 2 (selected)", "Anna (selected)",
                                     second + " (selected)"}));
   }
@@ -354,6 +479,50 @@ class TestMainWindow : public QObject {
     });
     TForm1 f;
     QCOMPARE(f.PlayerName, QStringLiteral("Kees"));
+  }
+
+  // OK waits for a name; the close box with none falls back to the
+  // proposal. The second player may not take the first player's name.
+  void aNameIsNeverEmptyNorTheOtherPlayers_data() {
+    QTest::addColumn<QString>("taken");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("okEnabled");
+    QTest::addColumn<QString>("closedWith");
+    QTest::newRow("a name") << QString() << "Kees" << true << "Kees";
+    QTest::newRow("empty") << QString() << "" << false << "Speler";
+    QTest::newRow("only spaces") << QString() << "   " << false << "Speler";
+    QTest::newRow("spaces around a name") << QString() << "  Kees " << true << "Kees";
+    QTest::newRow("the other player's name") << "Anna" << "Anna" << false << "Speler";
+    QTest::newRow("in other letters") << "Anna" << "aNNA " << false << "Speler";
+    QTest::newRow("another name") << "Anna" << "Bob" << true << "Bob";
+  }
+  void aNameIsNeverEmptyNorTheOtherPlayers() {
+    QFETCH(QString, taken);
+    QFETCH(QString, typed);
+    TForm4 prompt(nullptr);
+    prompt.SetTakenName(taken);
+    prompt.Edit1->setText(typed);
+    QTEST(prompt.Button1->isEnabled(), "okEnabled");
+
+    ForgetSettings();
+    ModalAnswerer modal;
+    modal.Then([typed](QWidget* w) {
+      auto* p = qobject_cast<TForm4*>(w);
+      p->Edit1->setText(typed);
+      QTest::keyClick(p->Edit1, Qt::Key_Return);  // does nothing while OK is refused
+      if (p->isVisible()) p->close();
+    });
+    if (taken.isEmpty()) {
+      TForm1 f;
+      QTEST(f.PlayerName, "closedWith");
+      QCOMPARE(modal.Unexpected(), 0);
+      return;
+    }
+    auto f = MakeForm(modal, taken);  // the first name without the prompt; the answer is the second's
+    f->TwoPlayers1->trigger();
+    QCOMPARE(modal.Unexpected(), 0);
+    QFETCH(QString, closedWith);
+    QCOMPARE(f->OpponentName, closedWith == "Speler" ? QStringLiteral("Speler 2") : closedWith);
   }
 
   void exitClosesTheWindow() {

@@ -107,7 +107,7 @@ class TestReview : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!review.Analysis()->Busy(), 60000);
     QStringList row;
     for (int c = 1; c <= 7; ++c) row << review.AnalysisRow->CellText(c);
-    QCOMPARE(row.join('|'), QString("verlies 16|winst 17|verlies 17||verlies 17|remise|verlies 17"));
+    QCOMPARE(row.join('|'), QString("verlies 16|winst 17|verlies 17||verlies 17|gelijkspel|verlies 17"));
     QCOMPARE(review.AnalysisRow->CellTone(2), TAnalysisRow::TTone::Win);
     QCOMPARE(review.AnalysisRow->CellTone(5), TAnalysisRow::TTone::Loss);
     QCOMPARE(review.AnalysisRow->CellTone(6), TAnalysisRow::TTone::Draw);
@@ -124,7 +124,9 @@ class TestReview : public QObject {
     QTest::newRow("a letter") << "44x5" << "" << "zet 3 ('x') is geen kolom 1-7";
     QTest::newRow("column 8") << "48" << "" << "zet 2 ('8') is geen kolom 1-7";
     QTest::newRow("not Latin-1") << "44€5" << "" << "zet 3 ('€') is geen kolom 1-7";
-    QTest::newRow("a space inside") << "44 53" << "" << "zet 3 (' ') is geen kolom 1-7";
+    QTest::newRow("blanks between the moves") << "4 4 5 3" << "4453" << "";
+    QTest::newRow("moves over lines") << "44\r\n5\t3\n" << "4453" << "";
+    QTest::newRow("a letter after a break") << "44\nx5" << "" << "zet 3 ('x') is geen kolom 1-7";
     QTest::newRow("a full column") << "1111111" << "" << "zet 7 ('1'): kolom 1 is vol";
     QTest::newRow("after the win") << "12121213" << "" << "zet 8 ('3') komt na de winst: het spel was al uit";
     QTest::newRow("a finished game") << "1212121" << "" << "het spel is al uit: er is geen zet meer te spelen";

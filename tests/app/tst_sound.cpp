@@ -38,11 +38,13 @@ struct Game {
   TForm1& bob() { return *pair.connector; }
   TForm1& anna() { return *pair.listener; }
 
-  bool Start(bool animate) {
+  // `draw`: the game ends drawn, which opens a box on both sides.
+  bool Start(bool animate, bool draw = false) {
     if (!pair.Connect()) return false;
     for (TForm1* f : {&anna(), &bob()}) f->BoardAccess->SetAnimation(animate);
     pair.modal.ThenFor<QMessageBox>(ModalAnswerer::Accept());
-    pair.modal.ThenFor<TForm5>(ModalAnswerer::Accept());
+    if (draw) pair.modal.ThenFor<QMessageBox>(ModalAnswerer::Accept());
+    else pair.modal.ThenFor<TForm5>(ModalAnswerer::Accept());
     return true;
   }
 
@@ -95,7 +97,7 @@ class TestSound : public QObject {
     QFETCH(QString, bob);
     QFETCH(QString, anna);
     Game game;
-    QVERIFY(game.Start(false));
+    QVERIFY(game.Start(false, anna.endsWith('=')));
     for (TForm1* f : {&game.anna(), &game.bob()}) QVERIFY(f->Sound1->isChecked());  // on until switched off
     QVERIFY(game.Play(moves));
     if (!chat.isEmpty()) {

@@ -200,10 +200,10 @@ def chat_pane(binary, out_dir):
         s.display.wait_for_cursor("back to the arrow over the board's edge", lambda c: c.argb == arrow.argb)
 
         # Straight from the bar onto a memo, just inside and far inside: the log,
-        # which takes no input, shows the arrow, the input the text cursor (its
-        # frame keeps the arrow, as any edit's does).
+        # whose lines the mouse selects, and the input show the text cursor
+        # (their frames keep the arrow, as any edit's does).
         _, input_y = anna.chat_input_point(image)
-        for memo, y, depths, test in (("chat log", cy + 150, (6, 80), lambda c: c.argb == arrow.argb),
+        for memo, y, depths, test in (("chat log", cy + 150, (10, 80), lambda c: is_text_cursor(c, arrow)),
                                       ("chat input", input_y, (10, 80), lambda c: is_text_cursor(c, arrow))):
             for depth in depths:
                 s.display.xdo("mousemove", cx + pane + 2, y)

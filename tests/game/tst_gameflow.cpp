@@ -275,6 +275,38 @@ class TestGameFlow : public QObject {
     QVERIFY(f->WinLines.empty());
   }
 
+  // A new game from the other player over one with moves on the board is
+  // told; one that begins the first game or follows a finished one is not.
+  void aNewGameOverARunningOneIsTold_data() {
+    QTest::addColumn<QList<int>>("before");  // packets before the new game: moves by column, -1 a new game
+    QTest::addColumn<bool>("told");
+    QTest::newRow("the first game") << QList<int>{} << false;
+    QTest::newRow("a game without moves") << QList<int>{-1} << false;
+    QTest::newRow("a game with a move") << QList<int>{-1, 3} << true;
+    QTest::newRow("a finished game") << QList<int>{-1, 6, 6, 6, 6} << false;
+  }
+  void aNewGameOverARunningOneIsTold() {
+    QFETCH(QList<int>, before);
+    ModalAnswerer modal;
+    modal.ThenFor<TForm5>(ModalAnswerer::Reject());  // the lost game's question, answered Stoppen
+    auto f = MakeForm(modal);
+    f->HandlePacket(MakePacket(pkName, 0, "Rauw"));
+    for (int p : before) {
+      f->HandlePacket(p < 0 ? MakePacket(pkNewGame) : MakePacket(pkMove, p));
+      // The player answers at once with a move of their own, a column away.
+      const int c = p == 6 ? 1 : p + 1;
+      int r = 1;
+      while (r < BoardRows && f->Board.at(c, r) != cellEmpty) ++r;
+      if (p > 0 && f->GameState == gsOwnTurn) f->PlacePiece(c, r);
+    }
+    const QString log = f->Memo2->toPlainText();
+    f->HandlePacket(MakePacket(pkNewGame));
+    QCOMPARE(f->GameState, gsOpponentTurn);
+    QFETCH(bool, told);
+    QCOMPARE(NewestLogLine(*f) == QStringLiteral(":: Rauw begint een nieuw spel"), told);
+    if (!told) QCOMPARE(f->Memo2->toPlainText(), log);
+  }
+
   void placingRefusedCellsDoesNothing() {
     ModalAnswerer modal;
     auto f = MakeForm(modal);
@@ -346,6 +378,7 @@ class TestGameFlow : public QObject {
     QCOMPARE(b.GameState, gsOwnTurn);
     QVERIFY(Mirrored(a.Board, b.Board));
     QVERIFY(closedByItself);
+    QVERIFY(b.Memo2->toPlainText().contains(QStringLiteral(":: Bob begint een nieuw spel")));
     QCOMPARE(p.modal.Unexpected(), 0);
   }
 

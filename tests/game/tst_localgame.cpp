@@ -7,6 +7,7 @@
 
 #include "app/computerdialog.h"
 #include "app/settings.h"
+#include "app/statistics.h"
 #include "app/tform5.h"
 #include "board/boardgeometry.h"
 #include "engine/book.h"
@@ -78,8 +79,10 @@ class TestLocalGame : public QObject {
 
     // Whatever ends the game, its box is answered, and the score read while it is open.
     QString result;
+    bool drawBox = false;
     modal.ThenFor<QMessageBox>([&](QWidget* w) {
-      result = QStringLiteral("won ") + StatusText(*f, 1);
+      if (qobject_cast<QMessageBox*>(w)->text().startsWith(QStringLiteral("Gelijkspel"))) drawBox = true;
+      else result = QStringLiteral("won ") + StatusText(*f, 1);
       ModalAnswerer::Accept()(w);
     });
     modal.ThenFor<TForm5>([&](QWidget* w) {
@@ -96,8 +99,10 @@ class TestLocalGame : public QObject {
       if (f->GameState == gsOwnTurn && result.isEmpty())
         QCOMPARE(pieces(f->Board, cellOpponent), own + 1 + (computerBegins ? 1 : 0));
     }
-    if (result.isEmpty()) QCOMPARE(NewestLogLine(*f), QStringLiteral(":: Gelijkspel"));
-    else QVERIFY2(result == QStringLiteral("won Anna 1 - Computer 0") || result == QStringLiteral("lost Anna 0 - Computer 1"),
+    if (result.isEmpty()) {
+      QTRY_VERIFY(drawBox);
+      QCOMPARE(NewestLogLine(*f), QStringLiteral(":: Gelijkspel"));
+    } else QVERIFY2(result == QStringLiteral("won Anna 1 - Computer 0") || result == QStringLiteral("lost Anna 0 - Computer 1"),
                   qPrintable(result));
     // The perfect computer never loses, and against first-free-column play it wins.
     if (level == 7) QCOMPARE(result, QStringLiteral("lost Anna 0 - Computer 1"));
@@ -112,11 +117,14 @@ class TestLocalGame : public QObject {
     QTRY_COMPARE(f->GameState, gsOwnTurn);
     f->Hint1->trigger();
     // The empty board: the first player wins with the 21st stone, in the middle.
-    QTRY_COMPARE_WITH_TIMEOUT(NewestLogLine(*f), QStringLiteral(":: Tip: kolom 4 - winst in 21 zetten"), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(StatusText(*f), QStringLiteral("Tip: kolom 4 - winst in 21 zetten"), 20000);
     QCOMPARE(f->HintColumn, 4);
-    // The mark goes with the next move.
+    // Not in the chat log, where it stayed across games.
+    QVERIFY(!f->Memo2->toPlainText().contains(QStringLiteral("Tip")));
+    // The mark and the words go with the next move.
     click(*f, 4);
     QCOMPARE(f->HintColumn, 0);
+    QVERIFY(!StatusText(*f).contains(QStringLiteral("Tip")));
   }
 
   void hintInWords_data() {
@@ -246,6 +254,7 @@ class TestLocalGame : public QObject {
   void twoPlayersDraw() {
     ModalAnswerer modal;
     auto f = twoPlayers(modal);
+    modal.ThenFor<QMessageBox>(ModalAnswerer::Accept());
     QCOMPARE(f->GameState, gsOwnTurn);
     QCOMPARE(StatusText(*f), QStringLiteral("Status: Twee spelers op deze computer - Anna's zet"));
     QVERIFY(!f->Hint1->isEnabled());
@@ -258,6 +267,9 @@ class TestLocalGame : public QObject {
     QCOMPARE(pieces(f->Board, cellOpponent), 21);
     QCOMPARE(f->GameState, gsStopped);
     QCOMPARE(NewestLogLine(*f), QStringLiteral(":: Gelijkspel"));
+    // A draw ends with a box, as a win does.
+    QTRY_VERIFY(modal.Idle());
+    QCOMPARE(modal.Seen.last(), QStringLiteral("Vierkolom | Gelijkspel: het bord is vol en niemand heeft vier op een rij"));
     QCOMPARE(StatusText(*f, 1), QStringLiteral("Anna 0 - Bob 0"));
     // A stopped game: New asks nothing.
     f->New1->trigger();
@@ -274,9 +286,16 @@ class TestLocalGame : public QObject {
     for (int c : {1, 2, 1, 2, 1, 2, 5, 2}) click(*f, c);
     QTRY_VERIFY(modal.Idle());
     QCOMPARE(modal.Seen.last(), QStringLiteral("Nogmaals spelen | "));
-    // "Stoppen" ends the game at this computer: back to a window that waits.
-    QCOMPARE(StatusText(*f), QStringLiteral("Status: Niet verbonden"));
-    QCOMPARE(f->OpponentName, QStringLiteral("geen"));
+    // "Stoppen" plays no more, but the lost game stays on the board, with
+    // its names and score, until the player starts another.
+    QCOMPARE(f->GameState, gsStopped);
+    QCOMPARE(pieces(f->Board, cellOpponent), 4);
+    QCOMPARE(f->OpponentName, QStringLiteral("Bob"));
+    QCOMPARE(StatusText(*f, 1), QStringLiteral("Anna 0 - Bob 1"));
+    QVERIFY(StatusText(*f).startsWith(QStringLiteral("Status: Twee spelers op deze computer")));
+    QVERIFY(f->Review1->isEnabled());
+    f->New1->trigger();  // nothing runs: no question
+    QCOMPARE(pieces(f->Board, cellOpponent), 0);
     QCOMPARE(modal.Unexpected(), 0);
   }
 
@@ -301,6 +320,42 @@ class TestLocalGame : public QObject {
     QTRY_COMPARE(p.listener->ConnState, csNotConnected);
     QCOMPARE(NewestLogLine(*p.listener), QStringLiteral(":: Bob heeft opgehouden"));
     QCOMPARE(p.modal.Unexpected(), 0);
+  }
+
+  // The demo: the computer plays both sides, game after game, with no box
+  // and no score kept; a key ends it, and the player's name is back.
+  void theDemoPlaysBothSidesUntilAKey() {
+    ModalAnswerer modal;
+    auto f = MakeForm(modal, QStringLiteral("Anna"));
+    const int pace = TForm1::DemoPaceMs;
+    TForm1::DemoPaceMs = 5;
+    f->StartDemo(1, 2);
+    QVERIFY(f->DemoRunning());
+    QCOMPARE(f->PlayerName, QStringLiteral("Computer 1"));
+    QCOMPARE(f->OpponentName, QStringLiteral("Computer 2"));
+    QVERIFY(StatusText(*f).contains(QStringLiteral("Demo: niveau 1 tegen niveau 2")));
+    // Through a first game and into the next: the moves start again from one.
+    size_t most = 0;
+    bool secondGame = false;
+    QTRY_VERIFY_WITH_TIMEOUT(([&] {
+                               const size_t n = f->Match.Moves().size();
+                               if (n < most && n > 0) secondGame = true;
+                               most = std::max(most, n);
+                               return secondGame;
+                             }()),
+                             60000);
+    QCOMPARE(pieces(f->Board, cellOwn) + pieces(f->Board, cellOpponent), int(f->Match.Moves().size()));
+    QVERIFY(Statistics::Rows().isEmpty());
+    QCOMPARE(modal.Unexpected(), 0);
+
+    QTest::keyClick(f->PaintBox1, Qt::Key_Escape);
+    QTRY_VERIFY(!f->DemoRunning());
+    TForm1::DemoPaceMs = pace;
+    QCOMPARE(f->PlayerName, QStringLiteral("Anna"));
+    QCOMPARE(f->GameState, gsNoGame);
+    QCOMPARE(StatusText(*f), QStringLiteral("Status: Niet verbonden"));
+    QTest::qWait(100);  // nothing the two computers were thinking arrives any more
+    QCOMPARE(pieces(f->Board, cellOwn) + pieces(f->Board, cellOpponent), 0);
   }
 };
 

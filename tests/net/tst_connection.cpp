@@ -79,6 +79,13 @@ class TestConnection : public QObject {
     QTest::keyClicks(anna.Memo1, QStringLiteral("goed gespeeld"));
     QTest::keyClick(anna.Memo1, Qt::Key_Return);
     QTRY_COMPARE(NewestLogLine(bob), QStringLiteral("Anna: goed gespeeld"));
+    // What the 8-bit code page lacks arrives whole, both ways.
+    bob.Memo1->insertPlainText(QStringLiteral("Hi Anna \U0001F600 naïve"));
+    QTest::keyClick(bob.Memo1, Qt::Key_Return);
+    QTRY_COMPARE(NewestLogLine(anna), QStringLiteral("Bob: Hi Anna \U0001F600 naïve"));
+    anna.Memo1->insertPlainText(QStringLiteral("Cześć \u2764"));
+    QTest::keyClick(anna.Memo1, Qt::Key_Return);
+    QTRY_COMPARE(NewestLogLine(bob), QStringLiteral("Anna: Cześć \u2764"));
     bob.Memo1->insertPlainText(QStringLiteral("dank je, één keer nog"));  // typed with a compose key
     QTest::keyClick(bob.Memo1, Qt::Key_Return);
     QTRY_COMPARE(NewestLogLine(anna), QStringLiteral("Bob: dank je, één keer nog"));
@@ -90,9 +97,9 @@ class TestConnection : public QObject {
       QTRY_COMPARE(anna.ConnState, csNotConnected);
       QCOMPARE(NewestLogLine(anna), QStringLiteral(":: Bob heeft opgehouden"));
     } else {
-      p.connector.reset();  // closing the window sends nothing
+      p.connector.reset();  // gone without a word, as a killed copy goes
       QTRY_COMPARE(anna.ConnState, csNotConnected);
-      QCOMPARE(NewestLogLine(anna), QStringLiteral("Bob: dank je, één keer nog"));
+      QCOMPARE(NewestLogLine(anna), QStringLiteral(":: De verbinding met Bob is verbroken"));
     }
     QCOMPARE(StatusText(anna), QStringLiteral("Status: Niet verbonden"));
     QCOMPARE(StatusText(anna, 1), QString());

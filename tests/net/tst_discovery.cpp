@@ -198,13 +198,24 @@ class TestDiscovery : public QObject {
     p.connector->Connect1Click();
     QCOMPARE(rows, 0);
     QVERIFY(noteShown);
-    QCOMPARE(note, QStringLiteral("Geen spellen gevonden op het netwerk"));
+    // Until discovery knows it cannot work, the list waits; from then on the note says why.
+    QVERIFY2(note == QStringLiteral("Geen spellen gevonden op het netwerk") ||
+                 note.startsWith(QStringLiteral("Spellen op het netwerk zijn niet te zien: ")),
+             qPrintable(note));
     QVERIFY2(QTest::qWaitFor([&] { return p.connector->ConnState == csConnected && p.listener->ConnState == csConnected; }, 5000),
              "the two copies connected by a typed address");
     QCOMPARE(p.modal.Unexpected(), 0);  // no error box about the missing daemon
     QVERIFY2(QTest::qWaitFor([] { return !TDiscovery::Instance().Unavailable().isEmpty(); }, 5000),
              "discovery saying why it sees no games");
     QVERIFY(TDiscovery::Instance().Games().empty());
+    // From then on the dialog says why in the list's room, not that none were found.
+    TForm2 d(nullptr);
+    QVERIFY(!d.ListView1->isVisibleTo(&d));
+    QVERIFY(d.Label3->isVisibleTo(&d));
+    QVERIFY2(d.Label3->text().startsWith(QStringLiteral("Spellen op het netwerk zijn niet te zien: ") +
+                                         TDiscovery::Instance().Unavailable()),
+             qPrintable(d.Label3->text()));
+    QCOMPARE(d.Label3->geometry(), d.ListView1->geometry());
   }
 
   void headerAndTabOrder() {

@@ -559,7 +559,11 @@ class TestHostilePeer : public QObject {
     QVERIFY(s.peer.send(many));
     s.peer.close();
     QVERIFY(SpinUntil([&] { return s.form->ConnState == csNotConnected; }));
-    QCOMPARE(s.newestLogLine(), QStringLiteral("laatste %1").arg(lines));
+    // Newest first: the notice that the peer went without a word, then its last line.
+    const QStringList log = s.form->Memo2->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY(log.size() >= 2);
+    QVERIFY2(log[0].contains(QStringLiteral("verbroken")), qPrintable(log[0]));
+    QCOMPARE(log[1], QStringLiteral("laatste %1").arg(lines));
     QCOMPARE(s.form->Memo2->toPlainText().count(QStringLiteral("laatste ")), lines);
   }
 };

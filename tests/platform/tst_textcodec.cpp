@@ -1,4 +1,5 @@
-// Screen text against the 8-bit bytes on the wire (Windows-1252).
+// Screen text against the bytes on the wire: Windows-1252 where it holds the
+// text, UTF-8 where it does not.
 #include <QtTest>
 
 #include "platform/textcodec.h"
@@ -25,16 +26,39 @@ class TestTextCodec : public QObject {
     QCOMPARE(FromWire(wire.toStdString()), text);
   }
 
-  void whatTheCodePageLacksBecomesAQuestionMark_data() {
+  // Text the code page cannot hold goes as UTF-8, whole, and comes back whole.
+  void whatTheCodePageLacksGoesAsUtf8_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("wire");
-    QTest::newRow("Polish letter") << QStringLiteral("ą") << QByteArray("?");
-    QTest::newRow("outside the basic plane") << QStringLiteral("\U0001F600") << QByteArray("??");
-    QTest::newRow("C1 control that the code page uses") << QString(QChar(0x80)) << QByteArray("?");
+    QTest::newRow("Polish letter") << QStringLiteral("ą") << QByteArray("\xC4\x85");
+    QTest::newRow("outside the basic plane") << QStringLiteral("\U0001F600") << QByteArray("\xF0\x9F\x98\x80");
+    QTest::newRow("with letters the code page has") << QStringLiteral("Hi Anna \U0001F600 naïve €")
+                                                    << QByteArray("Hi Anna \xF0\x9F\x98\x80 na\xC3\xAFve \xE2\x82\xAC");
+    QTest::newRow("C1 control that the code page uses") << QString(QChar(0x80)) << QByteArray("\xC2\x80");
   }
-  void whatTheCodePageLacksBecomesAQuestionMark() {
+  void whatTheCodePageLacksGoesAsUtf8() {
     QFETCH(QString, text);
-    QTEST(QByteArray::fromStdString(ToWire(text)), "wire");
+    QFETCH(QByteArray, wire);
+    QCOMPARE(QByteArray::fromStdString(ToWire(text)), wire);
+    QCOMPARE(FromWire(wire.toStdString()), text);
+  }
+
+  // What is not well-formed UTF-8 reads in the code page, a character a byte.
+  void malformedUtf8ReadsInTheCodePage_data() {
+    QTest::addColumn<QByteArray>("wire");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a lead byte at the end") << QByteArray("caf\xC3") << QStringLiteral("cafÃ");
+    QTest::newRow("a stray continuation byte") << QByteArray("a\xA9") << QStringLiteral("a©");
+    QTest::newRow("overlong slash") << QByteArray("\xC0\xAF") << QStringLiteral("À¯");
+    QTest::newRow("overlong three bytes") << QByteArray("\xE0\x80\xAF") << QStringLiteral("à\u20AC¯");
+    QTest::newRow("a surrogate") << QByteArray("\xED\xA0\x80") << QStringLiteral("í\u00A0\u20AC");
+    QTest::newRow("beyond U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << QStringLiteral("ô\u0090\u20AC\u20AC");
+    QTest::newRow("a lead without its continuation") << QByteArray("\xE2\x82 x") << QStringLiteral("â‚ x");
+  }
+  void malformedUtf8ReadsInTheCodePage() {
+    QFETCH(QByteArray, wire);
+    QVERIFY(!IsValidUtf8(wire.toStdString()));
+    QTEST(FromWire(wire.toStdString()), "shown");
   }
 
   void everyByteReadsAsOneCharacter() {

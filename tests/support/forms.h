@@ -26,7 +26,7 @@ inline std::unique_ptr<TForm1> MakeForm(ModalAnswerer&, const QString& name = QS
 // without the prompt (which has tests of its own).
 inline void StartTwoPlayers(TForm1& f, const QString& second) {
   const auto prompt = TForm1::SecondNamePrompt;
-  TForm1::SecondNamePrompt = [second](QWidget*) { return second; };
+  TForm1::SecondNamePrompt = [second](QWidget*, const QString&) { return second; };
   f.TwoPlayers1->trigger();
   TForm1::SecondNamePrompt = prompt;
 }
