@@ -1,8 +1,10 @@
 // vierkolom-solve: scores positions read from stdin, one per line, written as
 // the columns played from the empty board ("4453"; an empty line is the empty
 // board). Prints `score nodes microseconds` per line, with --move the column
-// the computer opponent plays at that level, or with --analyze the score of
-// each of the seven columns for the side to move ("-" for a full column). A line that is no position prints
+// the computer opponent plays at that level, with --analyze the score of
+// each of the seven columns for the side to move ("-" for a full column), or
+// with --line the line of best play to the end of the game ("-" for a
+// finished game). A line that is no position prints
 // `invalid` (so output stays aligned with input) and the reason on stderr.
 // Exit codes: 0 all lines answered, 1 a line was invalid or the output could not
 // be written, 2 wrong options or no memory for the table.
@@ -19,10 +21,12 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <unistd.h>
 
 #include "engine/analysis.h"
+#include "engine/coach.h"
 #include "engine/levels.h"
 #include "engine/position.h"
 #include "engine/solver.h"
@@ -34,7 +38,7 @@ using namespace vk::engine;
 
 // The first line alone goes with an error; --help prints it all.
 void Usage(std::ostream& out, bool full) {
-  out << "usage: vierkolom-solve [--table-mb N] [--threads N] [--weak] [--analyze] [--move LEVEL] [--seed N]\n";
+  out << "usage: vierkolom-solve [--table-mb N] [--threads N] [--weak] [--analyze | --line | --move LEVEL] [--seed N]\n";
   if (!full) {
     out << "Try 'vierkolom-solve --help' for more.\n";
     return;
@@ -44,6 +48,7 @@ void Usage(std::ostream& out, bool full) {
          "  --threads N    searches at once, sharing the table, when scoring (default: the machine's cores)\n"
          "  --weak         print only the outcome: 1 win, 0 draw, -1 loss for the side to move\n"
          "  --analyze      print the exact score of playing each column 1-7, '-' for a full one\n"
+         "  --line         print the line of best play to the end of the game, '-' for a finished one\n"
          "  --move LEVEL   print the column (1-7) the computer plays at LEVEL ("
       << kMinLevel << "-" << kMaxLevel
       << ")\n"
@@ -68,10 +73,12 @@ long long MachineMiB() {
   return static_cast<long long>(pages) / ((1 << 20) / pageSize);
 }
 
-bool ParseNumber(const char* text, long long& out) {
+// `tooLarge` when the text is a number beyond what a long long holds.
+bool ParseNumber(const char* text, long long& out, bool* tooLarge = nullptr) {
   char* end = nullptr;
   errno = 0;
   out = std::strtoll(text, &end, 10);
+  if (tooLarge) *tooLarge = errno == ERANGE && out > 0 && end != text && !*end;
   return !errno && end != text && !*end;
 }
 
@@ -79,6 +86,7 @@ struct Options {
   size_t tableBytes = Solver::kDefaultTableBytes;
   bool weak = false;
   bool analyze = false;
+  bool line = false;
   int level = 0;  // 0: score the positions
   uint64_t seed = 0;
   int threads = std::max(1, int(std::thread::hardware_concurrency()));
@@ -87,6 +95,9 @@ struct Options {
 // Returns nothing when the arguments are wrong (after saying why).
 std::optional<Options> ParseArguments(int argc, char** argv) {
   Options o;
+  // The options that choose what a position's line says, as given: two of
+  // them would drop one without a word (--weak goes with scoring only).
+  std::vector<std::string> kinds;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--help" || arg == "-h" || arg == "--version") {
@@ -95,24 +106,24 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
       std::cout.flush();
       std::exit(std::cout ? 0 : OutputLost(errno));
     }
-    if (arg == "--weak") {
-      o.weak = true;
-      continue;
-    }
-    if (arg == "--analyze") {
-      o.analyze = true;
+    if (arg == "--weak" || arg == "--analyze" || arg == "--line") {
+      (arg == "--weak" ? o.weak : arg == "--analyze" ? o.analyze : o.line) = true;
+      kinds.push_back(arg);
       continue;
     }
     if (arg != "--table-mb" && arg != "--move" && arg != "--seed" && arg != "--threads") {
       std::cerr << "vierkolom-solve: unknown option '" << PrintableBytes(arg) << "'\n";
       return std::nullopt;
     }
+    if (arg == "--move") kinds.push_back(arg);
     long long v = 0;
-    const bool number = i + 1 < argc && ParseNumber(argv[++i], v);
+    bool beyond = false;
+    const bool number = i + 1 < argc && ParseNumber(argv[++i], v, &beyond);
     const long long machine = MachineMiB();
-    if (number && arg == "--table-mb" && v >= 2 && (v > 65536 || (machine > 0 && v > machine))) {
-      std::cerr << "vierkolom-solve: --table-mb " << v << " is too large: ";
-      if (machine > 0 && v > machine) std::cerr << "this machine has " << machine << " MiB of memory\n";
+    if ((beyond && arg == "--table-mb") ||
+        (number && arg == "--table-mb" && v >= 2 && (v > 65536 || (machine > 0 && v > machine)))) {
+      std::cerr << "vierkolom-solve: --table-mb " << PrintableBytes(argv[i]) << " is too large: ";
+      if (machine > 0 && (beyond || v > machine)) std::cerr << "this machine has " << machine << " MiB of memory\n";
       else std::cerr << "the table takes at most 65536 MiB\n";
       return std::nullopt;
     }
@@ -129,6 +140,15 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
       return std::nullopt;
     }
   }
+  const auto clash = [](const std::string& a, const std::string& b) {
+    return a != b && (a == "--line" || b == "--line" || (a != "--weak" && b != "--weak"));
+  };
+  for (size_t a = 0; a < kinds.size(); ++a)
+    for (size_t b = a + 1; b < kinds.size(); ++b)
+      if (clash(kinds[a], kinds[b])) {
+        std::cerr << "vierkolom-solve: " << kinds[a] << " and " << kinds[b] << " cannot be used together\n";
+        return std::nullopt;
+      }
   return o;
 }
 
@@ -172,6 +192,12 @@ int main(int argc, char** argv) {
     }
     if (options->level) {
       std::cout << ChooseMove(*p, options->level, options->seed, solver) << "\n" << std::flush;
+      continue;
+    }
+    if (options->line) {
+      // The table is kept from line to line: a line's answer does not depend on it.
+      const std::optional<std::string> best = BestLine(*p, solver);
+      std::cout << (best->empty() ? "-" : *best) << "\n" << std::flush;
       continue;
     }
     if (options->analyze) {
