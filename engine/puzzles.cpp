@@ -34,18 +34,11 @@ uint32_t ThemesOfLine(const Position& p, std::string_view line) {
   if (std::popcount(threats) >= 2 || ((threats << 1) & q.OpponentWinningSpots()))
     themes |= Bit(PuzzleTheme::DoubleThreat);
 
+  // The reply is the defender's longest resistance and loses at once, so
+  // every other column loses at once too: that needs no search here.
   const int reply = line[2 * n - 3] - '0', win = line[2 * n - 2] - '0';
   const int winRow = q.Height(reply) + 2;
-  if (!threats && win == reply && (winRow == 3 || winRow == 5)) {
-    bool forced = true;
-    for (int c = 1; c <= kColumns && forced; ++c) {
-      if (c == reply || !q.CanPlay(c)) continue;
-      Position other = q;
-      other.Play(c);
-      forced = other.CanWinNow();
-    }
-    if (forced) themes |= Bit(PuzzleTheme::OddRowZugzwang);
-  }
+  if (!threats && win == reply && (winRow == 3 || winRow == 5)) themes |= Bit(PuzzleTheme::OddRowZugzwang);
   return themes;
 }
 

@@ -19,10 +19,12 @@
 //   of d(n-1), right above it; before d(n-1) the attacker had no playable
 //   cell that makes four (the defender was not blocking), and every other
 //   column the defender could play would have let the attacker make four at
-//   once, or was full.
+//   once, or was full. (The last follows from the rest: d(n-1) is the
+//   longest resistance and loses at once, so every other column does too.)
 // - ForcedChecks: every attacker move before the last, a1 .. a(n-1), leaves
 //   the attacker a playable cell that makes four, which the defender must
-//   block.
+//   block. Such a line is a DoubleThreat too: the last check is one the
+//   defender cannot meet, so it leaves two threats or a stacked pair.
 //
 // Several themes may hold at once, or none.
 #pragma once

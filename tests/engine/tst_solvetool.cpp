@@ -10,6 +10,7 @@
 #include <csignal>
 #include <functional>
 
+#include "engine/coach.h"
 #include "engine/levels.h"
 
 namespace {
@@ -134,6 +135,47 @@ class TestSolveTool : public QObject {
     QVERIFY2(r.err.startsWith("line 4: the game is over"), qPrintable(r.err));
   }
 
+  // --line: the line of best play of each position on its own line, as the
+  // coach finds it, '-' for a finished game, invalid lines as ever; the
+  // empty board's comes from the book and the quick end game below it.
+  void lineOfBestPlay() {
+    const QStringList positions{"52753311433677442422121", "1212121", "", "44x5", "445566"};
+    const Run r = RunTool({"--line"}, positions);
+    QCOMPARE(r.exitCode, 1);  // the invalid line
+    QCOMPARE(r.out.size(), positions.size());
+    QCOMPARE(r.out[1], QString("-"));
+    QCOMPARE(r.out[3], QString("invalid"));
+    QVERIFY2(r.err.startsWith("line 4: move 3 ('x')"), qPrintable(r.err));
+    QCOMPARE(r.out[4], QString("3"));
+    for (int i : {0, 2}) {
+      vk::engine::Solver solver(size_t{4} << 20);
+      const auto p = vk::engine::Position::Parse(positions[i].toStdString());
+      QCOMPARE(r.out[i], QString::fromStdString(*vk::engine::BestLine(*p, solver)));
+      const auto end = vk::engine::Position::Parse((positions[i] + r.out[i]).toStdString());
+      QVERIFY2(end && end->IsOver(), qPrintable(r.out[i]));
+    }
+  }
+
+  // Options that ask for different lines per position refuse each other,
+  // naming both as given.
+  void clashingOptions_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("line and analyze") << QStringList{"--line", "--analyze"} << "--line and --analyze";
+    QTest::newRow("move and line") << QStringList{"--move", "3", "--line"} << "--move and --line";
+    QTest::newRow("weak and line") << QStringList{"--weak", "--line"} << "--weak and --line";
+    QTest::newRow("line and weak") << QStringList{"--line", "--seed", "2", "--weak"} << "--line and --weak";
+    QTest::newRow("analyze and move") << QStringList{"--analyze", "--move", "3"} << "--analyze and --move";
+  }
+  void clashingOptions() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, said);
+    const Run r = RunTool(args, {"4"});
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY(r.out.isEmpty());
+    QVERIFY2(r.err.startsWith("vierkolom-solve: " + said + " cannot be used together\n"), qPrintable(r.err));
+  }
+
   // An empty line is the empty board. Solving it takes minutes; the perfect
   // level finds it in the book (column 4, the only winning move).
   void emptyLineIsTheEmptyBoard_data() {
@@ -173,7 +215,7 @@ class TestSolveTool : public QObject {
     QVERIFY2(r.out.first().startsWith(firstLine), qPrintable(r.out.first()));
     if (option != "--version") {
       const QString help = r.out.join('\n');
-      for (const char* named : {"--table-mb", "--weak", "--analyze", "--move", "--seed", "--help", "--version"})
+      for (const char* named : {"--table-mb", "--weak", "--analyze", "--line", "--move", "--seed", "--help", "--version"})
         QVERIFY2(help.contains(named), named);
     }
   }
@@ -188,6 +230,8 @@ class TestSolveTool : public QObject {
     QTest::newRow("negative seed") << QStringList{"--seed", "-1"};
     QTest::newRow("missing number") << QStringList{"--seed"};
     QTest::newRow("no threads") << QStringList{"--threads", "0"};
+    QTest::newRow("analyze and move") << QStringList{"--analyze", "--move", "3"};
+    QTest::newRow("move and analyze") << QStringList{"--move", "3", "--analyze"};
   }
   void badOptions() {
     QFETCH(QStringList, args);
@@ -288,6 +332,10 @@ class TestSolveTool : public QObject {
     QTest::newRow("a hundred million") << "100000000"
                                        << (within ? QStringLiteral("this machine has %1 MiB of memory").arg(machine)
                                                   : QStringLiteral("the table takes at most 65536 MiB"));
+    // Too large even for the number it is read into: still too large, not "no number".
+    QTest::newRow("beyond any number") << "99999999999999999999"
+                                       << (machine > 0 ? QStringLiteral("this machine has %1 MiB of memory").arg(machine)
+                                                       : QStringLiteral("the table takes at most 65536 MiB"));
   }
   void tableLargerThanTheMachine() {
     QFETCH(QString, mib);
