@@ -57,6 +57,15 @@ std::optional<int> DefenderReply(const Position& p, Solver& solver, const std::a
   return MostCentral(best->best);
 }
 
+std::optional<bool> WinsWithin(const Position& p, int column, int ownMoves, Solver& solver,
+                               const std::atomic<bool>* stop) {
+  // Winning with the ownMoves-th stone from here is the score 22 minus the
+  // stones then on the board; a quicker win scores more.
+  const std::optional<bool> keeps = solver.Keeps(p, column, 22 - p.OwnStones() - ownMoves, stop);
+  if (Raised(stop)) return std::nullopt;
+  return keeps;
+}
+
 int OwnMovesToWin(const Position& p, int score) {
   const Outcome o = DescribeScore(p, score);
   return o.kind == Outcome::Win ? o.ownMoves : 0;

@@ -41,6 +41,12 @@ std::optional<std::string> BestLine(const Position& p, Solver& solver, const std
 // kCentreFirst order. Nothing for a finished position or when cancelled.
 std::optional<int> DefenderReply(const Position& p, Solver& solver, const std::atomic<bool>* stop = nullptr);
 
+// Whether playing `column` (legal) from p still wins for p's side to move
+// within `ownMoves` own moves, that one included: the check of a player's
+// move in a puzzle with ownMoves left. Nothing when cancelled.
+std::optional<bool> WinsWithin(const Position& p, int column, int ownMoves, Solver& solver,
+                               const std::atomic<bool>* stop = nullptr);
+
 // How many more stones the side to move places to win with `score` (a score
 // of p, positive), the winning one included: 1 wins now. 0 for a score that
 // is no win.

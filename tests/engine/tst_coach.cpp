@@ -209,6 +209,27 @@ class TestCoach : public QObject {
     }
   }
 
+  // In a puzzle, the first columns that win within its own moves are as
+  // many as it says, and none wins in one fewer.
+  void winsWithinAPuzzlesMoves_data() {
+    QTest::addColumn<int>("index");
+    for (int i : {0, 150, 300, 450, 599}) QTest::addRow("puzzle %d", i) << i;
+  }
+  void winsWithinAPuzzlesMoves() {
+    QFETCH(int, index);
+    const vk::engine::Puzzle& puzzle = vk::engine::ShippedPuzzles().at(size_t(index));
+    const Position p = Parsed(QString::fromStdString(puzzle.moves));
+    Solver solver(kTableBytes);
+    int within = 0, sooner = 0;
+    for (int c = 1; c <= vk::engine::kColumns; ++c) {
+      if (!p.CanPlay(c)) continue;
+      within += *vk::engine::WinsWithin(p, c, puzzle.ownMoves, solver);
+      sooner += *vk::engine::WinsWithin(p, c, puzzle.ownMoves - 1, solver);
+    }
+    QCOMPARE(within, puzzle.winningFirstMoves);
+    QCOMPARE(sooner, 0);
+  }
+
   void ownMovesToWin_data() {
     QTest::addColumn<QString>("moves");
     QTest::addColumn<int>("score");
