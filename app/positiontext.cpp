@@ -1,6 +1,7 @@
 #include "app/positiontext.h"
 
 #include "engine/position.h"
+#include "engine/solver.h"
 #include "text/captions.h"
 #include "text/visibletext.h"
 
@@ -38,4 +39,14 @@ std::optional<std::string> MovesFromText(const QString& text, QString* why) {
   }
   if (p->IsOver()) return fail(Text(":paste.over"));
   return moves;
+}
+
+QString OutcomeText(const vk::engine::Position& p, int score, bool exact, bool outcomeKnown) {
+  if (!exact && !outcomeKnown) return Text(":hint.unclear");
+  if (!exact) return Text(score > 0 ? ":hint.winsome" : score < 0 ? ":hint.losssome" : ":hint.draw");
+  const vk::engine::Outcome o = vk::engine::DescribeScore(p, score);
+  if (o.kind == vk::engine::Outcome::Win) return o.ownMoves == 1 ? Text(":hint.win1") : Text(":hint.win").arg(o.ownMoves);
+  if (o.kind == vk::engine::Outcome::Loss)
+    return o.ownMoves == 1 ? Text(":hint.loss1") : Text(":hint.loss").arg(o.ownMoves);
+  return Text(":hint.draw");
 }

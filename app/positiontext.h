@@ -13,6 +13,15 @@
 // line breaks anywhere (a copied line's newline, "4 4 5 3") do not count.
 std::optional<std::string> MovesFromText(const QString& text, QString* why);
 
+namespace vk::engine {
+class Position;
+}
+
+// What a score of p's side to move leads to, in the words Tip uses ("winst in
+// 3 zetten", "gelijkspel"); with only its sign known (`exact` false), the
+// outcome alone; with neither (`outcomeKnown` false too), that it is unclear.
+QString OutcomeText(const vk::engine::Position& p, int score, bool exact = true, bool outcomeKnown = true);
+
 // A pasted text longer than this is refused before it is looked at: a game
 // has at most 42 moves, and a clipboard may hold megabytes.
 constexpr int MaxPositionTextLength = 1024;

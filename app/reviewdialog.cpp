@@ -23,7 +23,8 @@ QString Text(const char* key) { return Caption("TReviewDialog", key); }
 }  // namespace
 
 TReviewDialog::TReviewDialog(QWidget* owner, const std::string& moves, const Players& players)
-    : QDialog(owner), moves_(moves), players_(players), outcomes_(moves.size() + 1) {
+    : QDialog(owner), moves_(moves), players_(players), outcomes_(moves.size() + 1), scores_(moves.size() + 1),
+      grades_(moves.size(), vk::engine::MoveGrade::Unknown) {
   setObjectName(QStringLiteral("Form9"));
   setFont(FormFont());
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -95,10 +96,22 @@ TReviewDialog::TReviewDialog(QWidget* owner, const std::string& moves, const Pla
   Label2->setTextFormat(Qt::RichText);
   connect(Label2, &QLabel::linkActivated, this, [this](const QString& step) { ShowStep(step.toInt()); });
   layout->addWidget(Label2);
+  Label3 = new QLabel(this);
+  Label3->setObjectName(QStringLiteral("Label3"));
+  Label3->setWordWrap(true);
+  layout->addWidget(Label3);
 
   auto* buttons = new QDialogButtonBox(this);
   QPushButton* close = buttons->addButton(QStringLiteral(":close"), QDialogButtonBox::RejectRole);
   close->setObjectName(QStringLiteral("Button5"));
+  Button6 = buttons->addButton(QStringLiteral(":learn"), QDialogButtonBox::ActionRole);
+  Button6->setObjectName(QStringLiteral("Button6"));
+  Button6->setAutoDefault(false);
+  Button6->setEnabled(false);  // until a mistake is found
+  connect(Button6, &QPushButton::clicked, this, [this] {
+    // The side of the first mistake: the player who most needs the lesson.
+    if (Learn && !points_.empty()) Learn((points_.front().move - 1) % 2);
+  });
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
   ApplyCaptions(this, "TReviewDialog");
@@ -123,7 +136,18 @@ TReviewDialog::TReviewDialog(QWidget* owner, const std::string& moves, const Pla
 
   connect(analysis_, &TAnalysisWorker::ColumnKnown, AnalysisRow, &TAnalysisRow::Show);
   connect(judge_, &TAnalysisWorker::OutcomeKnown, this, &TReviewDialog::outcomeKnown);
-  connect(judge_, &TAnalysisWorker::Finished, this, &TReviewDialog::judged);
+  connect(judge_, &TAnalysisWorker::Finished, this, [this] {
+    // First the outcomes, which say where the game turned; then the exact
+    // scores, which grade every move.
+    if (!judged_) {
+      judged();
+      judge_->Score(moves_);
+    } else {
+      graded_ = true;
+      markGrades();
+    }
+  });
+  connect(judge_, &TAnalysisWorker::ScoreKnown, this, &TReviewDialog::scoreKnown);
 
   Label2->setText(Text(":judging"));
   ShowStep(static_cast<int>(moves_.size()));
@@ -136,7 +160,41 @@ TReviewDialog::~TReviewDialog() = default;
 
 QString TReviewDialog::moveText(int move) const {
   const QString& name = move % 2 == 1 ? players_.firstName : players_.secondName;
-  return Text(":move").arg(QString::number(move), name, QString(QChar(moves_[move - 1])));
+  const QString text = Text(":move").arg(QString::number(move), name, QString(QChar(moves_[move - 1])));
+  // The grade in front, so that the column of marks reads down the list.
+  switch (grades_[move - 1]) {
+    case vk::engine::MoveGrade::Best:
+      return QStringLiteral("\u2713 ") + text;
+    case vk::engine::MoveGrade::Slower:
+      return QStringLiteral("\u2248 ") + text;
+    case vk::engine::MoveGrade::Changed:
+      return QStringLiteral("\u2717 ") + text;
+    case vk::engine::MoveGrade::Unknown:
+      break;
+  }
+  return text;
+}
+
+void TReviewDialog::scoreKnown(int index, std::optional<int> score) {
+  if (index < 0 || index >= static_cast<int>(scores_.size())) return;
+  scores_[index] = score;
+  grades_ = vk::engine::GradeMoves(moves_, scores_);
+  markGrades();
+}
+
+QString TReviewDialog::SummaryText(const QString& name, const vk::engine::GradeCounts& counts) {
+  QString text = Text(":grades").arg(name).arg(counts.best).arg(counts.slower).arg(counts.changed);
+  if (counts.unknown > 0) text += Text(":grades.unknown").arg(counts.unknown);
+  return text;
+}
+
+void TReviewDialog::markGrades() {
+  markTurningPoints();  // the list's texts carry the grades
+  const vk::engine::GradeSummary sum = vk::engine::SummarizeGrades(grades_);
+  QString text = SummaryText(players_.firstName, sum.first) + QLatin1Char('\n') +
+                 SummaryText(players_.secondName, sum.second);
+  if (!graded_) text = Text(":grading") + QLatin1Char('\n') + text;
+  Label3->setText(text);
 }
 
 void TReviewDialog::ShowStep(int step) {
@@ -144,9 +202,7 @@ void TReviewDialog::ShowStep(int step) {
   if (step == step_) return;
   step_ = step;
   shown_ = *vk::engine::Position::Parse(std::string_view(moves_).substr(0, step));
-  board_.clear();
-  for (int c = 1; c <= BoardColumns; ++c)
-    for (int r = 1; r <= BoardRows; ++r) board_.at(c, r) = shown_.Cell(c, r) == 1 ? cellOwn : shown_.Cell(c, r) == 2 ? cellOpponent : cellEmpty;
+  FillBoard(board_, shown_);
   Board->WinLines.clear();
   // The four that ended the game, as the game showed it.
   if (shown_.LastMoveWon())
@@ -162,6 +218,13 @@ void TReviewDialog::ShowStep(int step) {
   Button4->setEnabled(step < static_cast<int>(moves_.size()));
   AnalysisRow->Expect(shown_);
   analysis_->Analyze(shown_);
+}
+
+void TReviewDialog::FillBoard(TBoard& board, const vk::engine::Position& p) {
+  board.clear();
+  for (int c = 1; c <= BoardColumns; ++c)
+    for (int r = 1; r <= BoardRows; ++r)
+      board.at(c, r) = p.Cell(c, r) == 1 ? cellOwn : p.Cell(c, r) == 2 ? cellOpponent : cellEmpty;
 }
 
 void TReviewDialog::outcomeKnown(int index, std::optional<int> outcome) {
@@ -210,6 +273,7 @@ void TReviewDialog::markTurningPoints() {
       item->setBackground(QColor(0xff, 0xe0, 0xb2));
     }
   }
+  Button6->setEnabled(!points_.empty());
   if (!judged_) {
     if (points_.empty()) Label2->setText(Text(":judging"));
     else showTurningPoint();

@@ -6,11 +6,13 @@
 
 #include <QDialog>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/analysis.h"
+#include "engine/coach.h"
 #include "engine/position.h"
 #include "game/board.h"
 
@@ -42,6 +44,8 @@ class TReviewDialog : public QDialog {
   QPushButton* Button4 = nullptr;   // to the end
   QLabel* Label1 = nullptr;         // which moment is shown
   QLabel* Label2 = nullptr;         // the first move that changed the outcome
+  QLabel* Label3 = nullptr;         // how well each side played
+  QPushButton* Button6 = nullptr;   // Leer van je fouten
   TAnalysisRow* AnalysisRow = nullptr;
   TBoardView* Board = nullptr;       // the board of the moment shown
 
@@ -55,6 +59,19 @@ class TReviewDialog : public QDialog {
   // The game has been worked through: the turning points are final.
   bool Judged() const { return judged_; }
 
+  // Every move's grade against best play, as far as known so far (Unknown
+  // until the exact scores come, after the turning points).
+  const std::vector<vk::engine::MoveGrade>& Grades() const { return grades_; }
+  bool Graded() const { return graded_; }
+  // How one side played, in words: "Anna: 12 beste, 3 trager, 1 fout".
+  static QString SummaryText(const QString& name, const vk::engine::GradeCounts& counts);
+  // Leer van je fouten on this game, for the player `side` (0 first, 1
+  // second); replaceable by tests.
+  std::function<void(int side)> Learn;
+
+  // `board` as the position p, the first player's stones as cellOwn.
+  static void FillBoard(TBoard& board, const vk::engine::Position& p);
+
   // The sentence for a turning point: "zet 14 (kolom 2) gaf de winst weg".
   static QString TurningPointText(const vk::engine::TurningPoint& point);
 
@@ -64,6 +81,8 @@ class TReviewDialog : public QDialog {
 
  private:
   void outcomeKnown(int index, std::optional<int> outcome);
+  void scoreKnown(int index, std::optional<int> score);
+  void markGrades();
   void judged();
   void markTurningPoints();
   void showTurningPoint();
@@ -77,6 +96,9 @@ class TReviewDialog : public QDialog {
   std::vector<std::optional<int>> outcomes_;
   std::vector<vk::engine::TurningPoint> points_;
   bool judged_ = false;
+  std::vector<std::optional<int>> scores_;
+  std::vector<vk::engine::MoveGrade> grades_;
+  bool graded_ = false;
   TAnalysisWorker* judge_ = nullptr;
   TAnalysisWorker* analysis_ = nullptr;
 };

@@ -638,6 +638,29 @@ int number(const char* key, int fallback) {
 int ComputerLevel(int fallback) { return number("computer/level", fallback); }
 void SetComputerLevel(int level) { set({{"computer/level", QString::number(level)}}); }
 
+bool ShowLine() { return flag("analysis/line", false); }
+void SetShowLine(bool on) { setFlag("analysis/line", on); }
+
+PuzzleProgress Puzzles() {
+  PuzzleProgress p;
+  // A number that does not read is left out: the rest of the progress stays.
+  for (const QString& n : text("puzzles/solved").split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    bool ok = false;
+    const int i = n.trimmed().toInt(&ok);
+    if (ok && i >= 0 && !p.solved.contains(i)) p.solved << i;
+  }
+  p.streak = std::max(0, number("puzzles/streak", 0));
+  p.rating = std::clamp(number("puzzles/rating", 1000), 100, 3000);
+  return p;
+}
+void SetPuzzles(const PuzzleProgress& progress) {
+  QStringList solved;
+  for (int i : progress.solved) solved << QString::number(i);
+  set({{"puzzles/solved", solved.join(QLatin1Char(','))},
+       {"puzzles/streak", QString::number(progress.streak)},
+       {"puzzles/rating", QString::number(progress.rating)}});
+}
+
 int DemoLevel(int side, int fallback) { return number(side == 0 ? "demo/first" : "demo/second", fallback); }
 void SetDemoLevels(int first, int second) {
   set({{"demo/first", QString::number(first)}, {"demo/second", QString::number(second)}});

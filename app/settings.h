@@ -69,6 +69,23 @@ void SetAnalysis(bool on);
 // none was chosen yet.
 int ComputerLevel(int fallback);
 void SetComputerLevel(int level);
+// Whether the line of best play shows on the board when a player here is to
+// move (Spel > Winnende lijn); off until chosen.
+bool ShowLine();
+void SetShowLine(bool on);
+
+// The puzzles: which were solved (their numbers in the shipped set, from
+// 0), the current run of puzzles solved at the first try, and the player's
+// rating, which rises with a solved puzzle and falls with a missed one, more
+// for a puzzle far from it (1000 before the first).
+struct PuzzleProgress {
+  QList<int> solved;
+  int streak = 0;
+  int rating = 1000;
+};
+PuzzleProgress Puzzles();
+void SetPuzzles(const PuzzleProgress& progress);
+
 // The demo's levels: the side that begins, and the other.
 int DemoLevel(int side, int fallback);
 void SetDemoLevels(int first, int second);

@@ -146,6 +146,11 @@ void TForm1::BuildWindow() {
   N1 = Game1->addSeparator();
   N1->setObjectName(QStringLiteral("N1"));
   Exit1 = item(Game1, "Exit1", ":exit");
+  // The coach has a menu of its own: Spel has no access letter left to give.
+  Practice1 = menu("Practice1", ":practice");
+  Learn1 = item(Practice1, "Learn1", ":learn");
+  Puzzles1 = item(Practice1, "Puzzles1", ":puzzles");
+  Line1 = item(Practice1, "Line1", ":line");
   Connection1 = menu("Connection1", ":connection");
   Connect1 = item(Connection1, "Connect1", ":connect");
   Disconnect1 = item(Connection1, "Disconnect1", ":disconnect");

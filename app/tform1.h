@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/reviewdialog.h"
 #include "app/scorepanel.h"
 #include "app/sound.h"
 #include "board/boardview.h"
@@ -92,6 +93,10 @@ class TForm1 : public QMainWindow {
   QAction* Statistics1 = nullptr;      // Spel > Statistieken...
   QAction* Analysis1 = nullptr;        // Spel > Analyse (checkable; greyed in a network game)
   QAction* Review1 = nullptr;          // Spel > Partij bekijken...
+  QMenu* Practice1 = nullptr;          // Oefenen
+  QAction* Learn1 = nullptr;           // Oefenen > Leer van je fouten...
+  QAction* Puzzles1 = nullptr;         // Oefenen > Puzzels...
+  QAction* Line1 = nullptr;            // Oefenen > Winnende lijn tonen (checkable; greyed in a network game)
   QAction* SaveGame1 = nullptr;        // Spel > Partij opslaan...
   QAction* OpenGame1 = nullptr;        // Spel > Partij openen...
   QAction* Rules1 = nullptr;           // Help > Spelregels, F1
@@ -112,6 +117,7 @@ class TForm1 : public QMainWindow {
   TBoardView* PaintBox1;               // the board
   TAnalysisRow* AnalysisRow = nullptr; // what each column is worth, under the board
   TAnalysisWorker* AnalysisWorker = nullptr;  // searches for AnalysisRow
+  TAnalysisWorker* LineWorker = nullptr;      // the line of best play shown on the board
 
   // Set when start-up failed and the program is to end once its loop runs (main).
   bool QuitRequested = false;
@@ -266,6 +272,19 @@ class TForm1 : public QMainWindow {
   // for the position on the board when a person here is to move.
   void RefreshAnalysis();
   void Review1Click();
+ public:
+  // Leer van je fouten on the game on the board, for `side` (0 the first
+  // player, 1 the second; -1: the player here, or at one computer the side
+  // of the first mistake).
+  void LearnFromMistakes(int side = -1);
+  // How many moves of the line of best play the board shows.
+  static constexpr int LineShown = 8;
+  void Puzzles1Click();
+
+ private:
+  // The moves the line on the board was asked for; empty with `lining_` false: none.
+  std::string linedMoves_;
+  bool lining_ = false;
   void Names1Click();
   void Demo1Click();
  public:
@@ -285,6 +304,10 @@ class TForm1 : public QMainWindow {
   // The review of `moves`, `first` and `second` by name; `ownFirst`: the
   // first player in this window's own colour.
   void ShowReview(const std::string& moves, const QString& first, const QString& second, bool ownFirst);
+  // The names and this window's colours for a dialog that shows the game
+  // (the review, Leer van je fouten), the first player's stones first.
+  TReviewDialog::Players ReviewPlayers(const QString& first, const QString& second, bool ownFirst) const;
+
   void SaveGame1Click();
   void OpenGame1Click();
  public:

@@ -10,12 +10,15 @@
 #include <QGuiApplication>
 #include <QStandardPaths>
 
+#include "app/learndialog.h"
 #include "app/positiontext.h"
+#include "app/puzzledialog.h"
 #include "app/reviewdialog.h"
 #include "app/savedgame.h"
 #include "app/settings.h"
 #include "app/tform1.h"
 #include "board/analysisrow.h"
+#include "board/boardview.h"
 #include "game/analysisworker.h"
 #include "platform/msgbox.h"
 #include "platform/vclalign.h"
@@ -36,6 +39,20 @@ void TForm1::BuildAnalysis() {
     RefreshAnalysis();
   });
   connect(Review1, &QAction::triggered, this, [this] { Review1Click(); });
+  connect(Learn1, &QAction::triggered, this, [this] { LearnFromMistakes(); });
+  connect(Puzzles1, &QAction::triggered, this, [this] { Puzzles1Click(); });
+  LineWorker = new TAnalysisWorker(this);
+  Line1->setCheckable(true);
+  connect(Line1, &QAction::triggered, this, [this](bool on) {
+    Settings::SetShowLine(on);
+    RefreshAnalysis();
+  });
+  connect(LineWorker, &TAnalysisWorker::LineKnown, this, [this](const std::string& line) {
+    // Only for the position it was asked for: a move made meanwhile started another.
+    if (!lining_ || linedMoves_ != MovesPlayed()) return;
+    PaintBox1->Ghosts = TBoardView::GhostsOf(Board, line, GameState == gsOwnTurn ? cellOwn : cellOpponent, LineShown);
+    PaintBox1->update();
+  });
   connect(SaveGame1, &QAction::triggered, this, [this] { SaveGame1Click(); });
   connect(OpenGame1, &QAction::triggered, this, [this] { OpenGame1Click(); });
   connect(CopyPosition1, &QAction::triggered, this, [this] { CopyPosition1Click(); });
@@ -58,6 +75,10 @@ void TForm1::RefreshAnalysis() {
   Analysis1->setEnabled(allowed);
   Analysis1->setChecked(allowed && Settings::Analysis());
   Review1->setEnabled(!Match.Moves().empty() && allowed);
+  Learn1->setEnabled(!Match.Moves().empty() && !Match.Running() && allowed);
+  Puzzles1->setEnabled(allowed);
+  Line1->setEnabled(atThisComputer);
+  Line1->setChecked(atThisComputer && Settings::ShowLine());
   // Saving tells nothing about the game; opening one shows its analysis.
   SaveGame1->setEnabled(!Match.Moves().empty());
   OpenGame1->setEnabled(allowed);
@@ -74,6 +95,22 @@ void TForm1::RefreshAnalysis() {
   AnalysisRow->setVisible(show);
   const std::string moves = MovesPlayed();
   const std::optional<vk::engine::Position> p = vk::engine::Position::Parse(moves);
+  // The line of best play, on the board itself; it never touches the game.
+  const bool line = atThisComputer && Settings::ShowLine() && personToMove && p && !p->IsOver() && !DemoRunning();
+  if (!line) {
+    if (lining_ || !PaintBox1->Ghosts.empty()) {
+      LineWorker->Cancel();
+      PaintBox1->Ghosts.clear();
+      PaintBox1->update();
+      lining_ = false;
+    }
+  } else if (!lining_ || moves != linedMoves_) {
+    lining_ = true;
+    linedMoves_ = moves;
+    PaintBox1->Ghosts.clear();
+    PaintBox1->update();
+    LineWorker->Line(*p);
+  }
   if (!show || !personToMove || !p || p->IsOver()) {
     if (analysing_) {
       AnalysisWorker->Cancel();
@@ -97,7 +134,7 @@ void TForm1::Review1Click() {
   ShowReview(moves, ownFirst ? PlayerName : OpponentName, ownFirst ? OpponentName : PlayerName, ownFirst);
 }
 
-void TForm1::ShowReview(const std::string& moves, const QString& first, const QString& second, bool ownFirst) {
+TReviewDialog::Players TForm1::ReviewPlayers(const QString& first, const QString& second, bool ownFirst) const {
   TReviewDialog::Players players;
   players.firstName = first;
   players.secondName = second;
@@ -105,7 +142,33 @@ void TForm1::ShowReview(const std::string& moves, const QString& first, const QS
   players.secondColour = ownFirst ? OpponentColour : OwnColour;
   players.boardColour = BoardColour;
   players.holeColour = HoleColour;
+  return players;
+}
+
+void TForm1::LearnFromMistakes(int side) {
+  const std::string moves = MovesPlayed();
+  if (moves.empty()) return;
+  const bool ownFirst = Match.Moves().front().Side == TSide::Own;
+  // Against the computer or over the network, the player here; two players
+  // at one window: the first to throw the game away, which the dialog finds.
+  if (side < 0 && !Opponent->MovesByClick()) side = ownFirst ? 0 : 1;
+  TLearnDialog dialog(this, moves, ReviewPlayers(ownFirst ? PlayerName : OpponentName,
+                                                 ownFirst ? OpponentName : PlayerName, ownFirst), side);
+  dialog.exec();
+}
+
+void TForm1::Puzzles1Click() {
+  TPuzzleDialog dialog(this, {OwnColour, OpponentColour, BoardColour, HoleColour});
+  dialog.exec();
+}
+
+void TForm1::ShowReview(const std::string& moves, const QString& first, const QString& second, bool ownFirst) {
+  const TReviewDialog::Players players = ReviewPlayers(first, second, ownFirst);
   TReviewDialog review(this, moves, players);
+  review.Learn = [this, &review, moves, players](int side) {
+    TLearnDialog learn(&review, moves, players, side);
+    learn.exec();
+  };
   review.exec();
 }
 

@@ -9,6 +9,7 @@
 #include "app/demodialog.h"
 #include "app/connectiontext.h"
 #include "app/portdialogs.h"
+#include "app/positiontext.h"
 #include "app/settings.h"
 #include "app/statistics.h"
 #include "app/tform1.h"
@@ -122,6 +123,10 @@ void TForm1::GameEnded(const TMoveOutcome& move) {
     return;
   }
   Statistics::Record(StatisticsId(), move.Result);
+  // A game lost or drawn here, against the computer or between two players
+  // (where one of them lost), is worth a second look: the log says where.
+  if (Opponent->AtThisComputer() && (move.Result != grWon || Opponent->MovesByClick()))
+    LogLine(Text(":log.learn"));
   switch (move.Result) {
     case grNone:
       break;
@@ -333,13 +338,7 @@ QString TForm1::LocalTitle() const {
 }
 
 QString TForm1::HintOutcome(const vk::engine::Hint& hint, const vk::engine::Position& p) {
-  if (!hint.exact && !hint.outcomeKnown) return Text(":hint.unclear");
-  if (!hint.exact) return Text(hint.score > 0 ? ":hint.winsome" : hint.score < 0 ? ":hint.losssome" : ":hint.draw");
-  const vk::engine::Outcome o = vk::engine::DescribeScore(p, hint.score);
-  if (o.kind == vk::engine::Outcome::Win) return o.ownMoves == 1 ? Text(":hint.win1") : Text(":hint.win").arg(o.ownMoves);
-  if (o.kind == vk::engine::Outcome::Loss)
-    return o.ownMoves == 1 ? Text(":hint.loss1") : Text(":hint.loss").arg(o.ownMoves);
-  return Text(":hint.draw");
+  return OutcomeText(p, hint.score, hint.exact, hint.outcomeKnown);
 }
 
 void TForm1::Hint1Click() {

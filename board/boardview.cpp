@@ -1,5 +1,7 @@
 #include "board/boardview.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPainter>
@@ -70,6 +72,17 @@ void TBoardView::paint() {
       }
     }
   }
+  // A line of play to come: faint pieces, numbered, over empty holes.
+  for (const TGhost& ghost : Ghosts) {
+    const QRect hole = HoleRect(g, ghost.c, ghost.r);
+    PaintPiece(canvas, hole, ghost.cell, 0.45);
+    QFont f = canvas.font();
+    f.setBold(true);
+    f.setPixelSize(std::max(8, hole.height() * 2 / 5));
+    canvas.setFont(f);
+    canvas.setPen(ToQColor(look_.Outline));
+    canvas.drawText(hole, Qt::AlignCenter, QString::number(ghost.number));
+  }
   // The column a hint named, for a moment.
   if (HintColumn != 0) {
     canvas.setBrush(Qt::NoBrush);
@@ -85,6 +98,23 @@ void TBoardView::paint() {
   canvas.setPen(QPen(ToQColor(look_.WinLine), 3));
   for (const TWinLine& l : WinLines) canvas.drawLine(g.LineX(l.c1), g.LineY(l.r1), g.LineX(l.c2), g.LineY(l.r2));
   if (PaintAbove) PaintAbove(canvas);
+}
+
+std::vector<TBoardView::TGhost> TBoardView::GhostsOf(const TBoard& board, const std::string& line, int32_t first,
+                                                     int most) {
+  int height[BoardColumns + 1] = {};
+  for (int c = 1; c <= BoardColumns; ++c)
+    while (height[c] < BoardRows && board.at(c, height[c] + 1) != cellEmpty) ++height[c];
+  std::vector<TGhost> ghosts;
+  int32_t cell = first;
+  for (char ch : line) {
+    if (static_cast<int>(ghosts.size()) >= most) break;
+    const int c = ch - '0';
+    if (c < 1 || c > BoardColumns || height[c] >= BoardRows) break;
+    ghosts.push_back({c, ++height[c], cell, static_cast<int>(ghosts.size()) + 1});
+    cell = cell == cellOwn ? cellOpponent : cellOwn;
+  }
+  return ghosts;
 }
 
 void TBoardView::PaintHole(QPainter& canvas, const QRect& hole) const {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "board/theme.h"
@@ -39,6 +40,18 @@ class TBoardView : public TPaintBox {
   // The column a hint named, marked for a moment; 0: none.
   int HintColumn = 0;
 
+  // A line of play shown on the board without being played: each piece
+  // faint, in the colour of its side, numbered in the order of the line.
+  struct TGhost {
+    int c = 0, r = 0;
+    int32_t cell = cellEmpty;  // cellOwn or cellOpponent
+    int number = 0;
+  };
+  std::vector<TGhost> Ghosts;
+  // The ghosts of the moves `line` (column digits) played on from `board`,
+  // the first by `first` (cellOwn or cellOpponent), the sides taking turns;
+  // at most `most`, and none past a full column or a character that is no column.
+  static std::vector<TGhost> GhostsOf(const TBoard& board, const std::string& line, int32_t first, int most);
   // Adds the runs of a win above the board and shows them at once.
   void ShowWinLines(const std::vector<TWinLine>& lines);
 

@@ -4,6 +4,7 @@
 #include <new>
 #include <thread>
 
+#include "engine/coach.h"
 #include "engine/solver.h"
 
 namespace {
@@ -64,5 +65,43 @@ void TAnalysisWorker::Judge(const std::string& moves) {
           job.Post([this, index, outcome] { emit OutcomeKnown(index, outcome); });
         },
         job.StopFlag());
+  });
+}
+
+void TAnalysisWorker::Score(const std::string& moves) {
+  start([this, moves, nodes = JudgeNodes](const TBackgroundJob::TJob& job) {
+    return vk::engine::ScoreGame(
+        moves, *solver_, nodes,
+        [this, &job](int index, std::optional<int> score) {
+          job.Post([this, index, score] { emit ScoreKnown(index, score); });
+        },
+        job.StopFlag());
+  });
+}
+
+void TAnalysisWorker::Line(const vk::engine::Position& p) {
+  start([this, p](const TBackgroundJob::TJob& job) {
+    const std::optional<std::string> line = vk::engine::BestLine(p, *solver_, job.StopFlag());
+    if (!line) return false;
+    job.Post([this, line = *line] { emit LineKnown(line); });
+    return true;
+  });
+}
+
+void TAnalysisWorker::Reply(const vk::engine::Position& p) {
+  start([this, p](const TBackgroundJob::TJob& job) {
+    const std::optional<int> column = vk::engine::DefenderReply(p, *solver_, job.StopFlag());
+    if (!column) return false;
+    job.Post([this, column = *column] { emit ReplyKnown(column); });
+    return true;
+  });
+}
+
+void TAnalysisWorker::ScoreMove(const vk::engine::Position& p, int column) {
+  start([this, p, column](const TBackgroundJob::TJob& job) {
+    const std::optional<int> score = solver_->ScoreOfMove(p, column, job.StopFlag());
+    if (!score) return false;
+    job.Post([this, column, score = *score] { emit MoveScoreKnown(column, score); });
+    return true;
   });
 }

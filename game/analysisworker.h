@@ -38,6 +38,16 @@ class TAnalysisWorker : public QObject {
   // Starts on every position of a game (digits of its moves, a valid game),
   // the last first: OutcomeKnown for each, then Finished.
   void Judge(const std::string& moves);
+  // Starts on the exact score of every position of a game (as Judge, within
+  // JudgeNodes each): ScoreKnown for each, then Finished.
+  void Score(const std::string& moves);
+  // The line of best play from p (vk::engine::BestLine): LineKnown, then Finished.
+  void Line(const vk::engine::Position& p);
+  // The defender's reply in a puzzle (vk::engine::DefenderReply): ReplyKnown, then Finished.
+  void Reply(const vk::engine::Position& p);
+  // The exact score of playing `column` (legal) from p, for p's side to
+  // move: MoveScoreKnown, then Finished.
+  void ScoreMove(const vk::engine::Position& p, int column);
   // Stops what runs; nothing of it is reported any more.
   void Cancel();
   // A search runs, or its last reports are still on their way.
@@ -46,6 +56,10 @@ class TAnalysisWorker : public QObject {
  signals:
   void ColumnKnown(const vk::engine::ColumnValue& value);
   void OutcomeKnown(int index, std::optional<int> outcome);
+  void ScoreKnown(int index, std::optional<int> score);
+  void LineKnown(const std::string& line);
+  void ReplyKnown(int column);
+  void MoveScoreKnown(int column, int score);
   void Finished();
 
  private:

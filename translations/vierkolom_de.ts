@@ -714,6 +714,31 @@ Eine Stellung ist die Folge der Spalten (1 bis 7), in die vom leeren Brett aus g
         <source>:rules</source>
         <translation>&amp;Spielregeln</translation>
     </message>
+    <message>
+        <source>:practice</source>
+        <extracomment>The menu of the coach.</extracomment>
+        <translation>Ü&amp;ben</translation>
+    </message>
+    <message>
+        <source>:learn</source>
+        <extracomment>Practice menu: the positions where the player threw away a win or a draw, to find the better move.</extracomment>
+        <translation>Aus &amp;Fehlern lernen...</translation>
+    </message>
+    <message>
+        <source>:puzzles</source>
+        <extracomment>Practice menu: positions that win by force in a few moves.</extracomment>
+        <translation>&amp;Rätsel...</translation>
+    </message>
+    <message>
+        <source>:line</source>
+        <extracomment>Practice menu (checkable): the line of best play shown on the board as numbered faint pieces.</extracomment>
+        <translation>&amp;Gewinnlinie zeigen</translation>
+    </message>
+    <message>
+        <source>:log.learn</source>
+        <extracomment>In the chat log after a game lost or drawn at this computer.</extracomment>
+        <translation>:: Aus Fehlern lernen: Üben &gt; Aus Fehlern lernen...</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -1070,6 +1095,26 @@ Gib die Adresse und den Port des anderen Spielers ein.</translation>
         <source>:nochangeknown</source>
         <translation>Kein Zug hat den Ausgang verändert, soweit sich das prüfen lässt: die frühesten Stellungen sind zu tief, um sie durchzurechnen.</translation>
     </message>
+    <message>
+        <source>:learn</source>
+        <extracomment>Button: practise the positions where the game was thrown away.</extracomment>
+        <translation>Aus &amp;Fehlern lernen</translation>
+    </message>
+    <message>
+        <source>:grades</source>
+        <extracomment>How well one side played. %1 the name, %2 moves that kept the best result, %3 moves that kept the outcome but gave away time, %4 moves that changed the outcome.</extracomment>
+        <translation>%1: %2 beste Züge, %3 langsamer (✓ / ≈), %4 änderten den Ausgang (✗)</translation>
+    </message>
+    <message>
+        <source>:grades.unknown</source>
+        <extracomment>After the grades: %1 moves that could not be judged in time.</extracomment>
+        <translation>, %1 nicht bewertet</translation>
+    </message>
+    <message>
+        <source>:grading</source>
+        <extracomment>While the exact scores of the moves are worked out.</extracomment>
+        <translation>Die Züge werden bewertet…</translation>
+    </message>
 </context>
 <context>
     <name>TRulesDialog</name>
@@ -1205,6 +1250,192 @@ Siehe 'vierkolom --help'.
         <extracomment>--lang with a code the program has no language for: %1 the codes it takes (nl|en|...), %2 what was given, escaped.</extracomment>
         <translation>vierkolom: --lang kennt nur %1, nicht '%2'
 </translation>
+    </message>
+</context>
+<context>
+    <name>TLearnDialog</name>
+    <message>
+        <source>:title</source>
+        <extracomment>Window title.</extracomment>
+        <translation>Aus Fehlern lernen</translation>
+    </message>
+    <message>
+        <source>:judging</source>
+        <extracomment>While the game is worked through.</extracomment>
+        <translation>Die Partie wird durchgesehen…</translation>
+    </message>
+    <message>
+        <source>:none</source>
+        <extracomment>%1 the player: no move of theirs changed the outcome.</extracomment>
+        <translation>%1 hat in dieser Partie keinen Gewinn und kein Remis verschenkt: hier gibt es nichts zu verbessern.</translation>
+    </message>
+    <message>
+        <source>:task.win</source>
+        <extracomment>%1 the number of the move in the game.</extracomment>
+        <translation>Zug %1: hier konntest du gewinnen. Finde einen besseren Zug.</translation>
+    </message>
+    <message>
+        <source>:task.draw</source>
+        <extracomment>%1 the number of the move in the game.</extracomment>
+        <translation>Zug %1: hier konntest du noch Remis halten. Finde einen besseren Zug.</translation>
+    </message>
+    <message>
+        <source>:count</source>
+        <extracomment>%1 the task, %2 which mistake, %3 how many.</extracomment>
+        <translation>%1 (%2 von %3)</translation>
+    </message>
+    <message>
+        <source>:yourmove</source>
+        <extracomment>Before the first try.</extracomment>
+        <translation>Klicke auf eine Spalte oder drücke 1-7.</translation>
+    </message>
+    <message>
+        <source>:full</source>
+        <extracomment>%1 a column.</extracomment>
+        <translation>Spalte %1 ist voll.</translation>
+    </message>
+    <message>
+        <source>:thinking</source>
+        <extracomment>%1 the column tried, whose value is still being worked out.</extracomment>
+        <translation>Spalte %1 … wird berechnet.</translation>
+    </message>
+    <message>
+        <source>:right.win</source>
+        <extracomment>%1 the right column.</extracomment>
+        <translation>Richtig! Spalte %1 hält den Gewinn.</translation>
+    </message>
+    <message>
+        <source>:right.draw</source>
+        <extracomment>%1 the right column.</extracomment>
+        <translation>Richtig! Spalte %1 hält das Remis.</translation>
+    </message>
+    <message>
+        <source>:wrong</source>
+        <extracomment>%1 the column tried, %2 what it leads to (as Tip says it).</extracomment>
+        <translation>Spalte %1 ergibt %2. Versuche es noch einmal.</translation>
+    </message>
+    <message>
+        <source>:wrong.last</source>
+        <extracomment>%1 the column tried, %2 what it leads to.</extracomment>
+        <translation>Spalte %1 ergibt %2.</translation>
+    </message>
+    <message>
+        <source>:reveal.one</source>
+        <extracomment>%1 the right column; the board shows the line that follows.</extracomment>
+        <translation>Die richtige Spalte ist %1; die nummerierten Steine zeigen, wie es weitergeht.</translation>
+    </message>
+    <message>
+        <source>:reveal.many</source>
+        <extracomment>%1 the right columns, joined by :or.</extracomment>
+        <translation>Die richtigen Spalten sind %1; die nummerierten Steine zeigen, wie es weitergeht.</translation>
+    </message>
+    <message>
+        <source>:or</source>
+        <extracomment>Joins the right columns.</extracomment>
+        <translation> oder </translation>
+    </message>
+    <message>
+        <source>:done</source>
+        <extracomment>%1 mistakes found, %2 mistakes in all.</extracomment>
+        <translation>Fertig: du hast %1 von %2 Fehlern gefunden.</translation>
+    </message>
+    <message>
+        <source>:next</source>
+        <extracomment>Button: the next mistake.</extracomment>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>:close</source>
+        <extracomment>Button.</extracomment>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>:a11y.answer</source>
+        <extracomment>Accessible name of the line with the answer to a try.</extracomment>
+        <translation>Antwort</translation>
+    </message>
+</context>
+<context>
+    <name>TPuzzleDialog</name>
+    <message>
+        <source>:title</source>
+        <extracomment>Window title.</extracomment>
+        <translation>Rätsel</translation>
+    </message>
+    <message>
+        <source>:heading</source>
+        <extracomment>%1 the puzzle, %2 how many, %3 its difficulty 1-5.</extracomment>
+        <translation>Rätsel %1 von %2 · Schwierigkeit %3</translation>
+    </message>
+    <message>
+        <source>:themes</source>
+        <extracomment>After the heading: %1 the puzzle's themes.</extracomment>
+        <translation> · %1</translation>
+    </message>
+    <message>
+        <source>:theme.double-threat</source>
+        <extracomment>A theme: two threats at once.</extracomment>
+        <translation>Doppeldrohung</translation>
+    </message>
+    <message>
+        <source>:theme.odd-row-zugzwang</source>
+        <extracomment>A theme: the opponent must play under a threat on row 3 or 5.</extracomment>
+        <translation>Zugzwang auf einer ungeraden Reihe</translation>
+    </message>
+    <message>
+        <source>:theme.forced-checks</source>
+        <extracomment>A theme: every move threatens four.</extracomment>
+        <translation>Drohung mit jedem Zug</translation>
+    </message>
+    <message>
+        <source>:task</source>
+        <extracomment>%1 own moves to win, the winning one included.</extracomment>
+        <translation>Du bist am Zug (gelb): gewinne in %1 Zügen, wie auch immer der Gegner verteidigt.</translation>
+    </message>
+    <message>
+        <source>:good</source>
+        <extracomment>%1 own moves still to make.</extracomment>
+        <translation>Gut. Der Gegner überlegt… (noch %1 Züge)</translation>
+    </message>
+    <message>
+        <source>:replied</source>
+        <extracomment>%1 the defence's column, %2 own moves still to make.</extracomment>
+        <translation>Der Gegner spielt Spalte %1. Noch %2 Züge.</translation>
+    </message>
+    <message>
+        <source>:wrong</source>
+        <extracomment>%1 the column played.</extracomment>
+        <translation>Spalte %1 gewinnt nicht rechtzeitig. Die nummerierten Steine zeigen, wie der Gegner verteidigt.</translation>
+    </message>
+    <message>
+        <source>:solved</source>
+        <extracomment>The puzzle is solved.</extracomment>
+        <translation>Gelöst! Vier in einer Reihe.</translation>
+    </message>
+    <message>
+        <source>:progress</source>
+        <extracomment>%1 solved, %2 puzzles, %3 the run of puzzles solved at the first try, %4 the rating.</extracomment>
+        <translation>Gelöst: %1 von %2 · Serie: %3 · Wertung: %4</translation>
+    </message>
+    <message>
+        <source>:again</source>
+        <extracomment>Button: the same puzzle from the start.</extracomment>
+        <translation>Noch&amp;mal</translation>
+    </message>
+    <message>
+        <source>:next</source>
+        <extracomment>Button: another puzzle.</extracomment>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>:close</source>
+        <extracomment>Button.</extracomment>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>:a11y.task</source>
+        <extracomment>Accessible name of the line with the task and the answers.</extracomment>
+        <translation>Aufgabe</translation>
     </message>
 </context>
 </TS>

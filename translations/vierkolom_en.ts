@@ -710,6 +710,31 @@ A position is the row of columns (1 to 7) played from the empty board, for examp
         <source>:rules</source>
         <translation>&amp;Rules</translation>
     </message>
+    <message>
+        <source>:practice</source>
+        <extracomment>The menu of the coach.</extracomment>
+        <translation>&amp;Practice</translation>
+    </message>
+    <message>
+        <source>:learn</source>
+        <extracomment>Practice menu: the positions where the player threw away a win or a draw, to find the better move.</extracomment>
+        <translation>&amp;Learn from your mistakes...</translation>
+    </message>
+    <message>
+        <source>:puzzles</source>
+        <extracomment>Practice menu: positions that win by force in a few moves.</extracomment>
+        <translation>&amp;Puzzles...</translation>
+    </message>
+    <message>
+        <source>:line</source>
+        <extracomment>Practice menu (checkable): the line of best play shown on the board as numbered faint pieces.</extracomment>
+        <translation>Show the &amp;winning line</translation>
+    </message>
+    <message>
+        <source>:log.learn</source>
+        <extracomment>In the chat log after a game lost or drawn at this computer.</extracomment>
+        <translation>:: Learn from your mistakes: Practice &gt; Learn from your mistakes...</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -1065,6 +1090,26 @@ Type the other player's address and port.</translation>
         <source>:nochangeknown</source>
         <translation>No move changed the outcome, as far as can be told: the earliest positions are too deep to work out.</translation>
     </message>
+    <message>
+        <source>:learn</source>
+        <extracomment>Button: practise the positions where the game was thrown away.</extracomment>
+        <translation>&amp;Learn from your mistakes</translation>
+    </message>
+    <message>
+        <source>:grades</source>
+        <extracomment>How well one side played. %1 the name, %2 moves that kept the best result, %3 moves that kept the outcome but gave away time, %4 moves that changed the outcome.</extracomment>
+        <translation>%1: %2 best moves, %3 slower (✓ / ≈), %4 changed the outcome (✗)</translation>
+    </message>
+    <message>
+        <source>:grades.unknown</source>
+        <extracomment>After the grades: %1 moves that could not be judged in time.</extracomment>
+        <translation>, %1 not judged</translation>
+    </message>
+    <message>
+        <source>:grading</source>
+        <extracomment>While the exact scores of the moves are worked out.</extracomment>
+        <translation>Judging the moves…</translation>
+    </message>
 </context>
 <context>
     <name>TRulesDialog</name>
@@ -1199,6 +1244,192 @@ See 'vierkolom --help'.
         <extracomment>--lang with a code the program has no language for: %1 the codes it takes (nl|en|...), %2 what was given, escaped.</extracomment>
         <translation>vierkolom: --lang takes %1, not '%2'
 </translation>
+    </message>
+</context>
+<context>
+    <name>TLearnDialog</name>
+    <message>
+        <source>:title</source>
+        <extracomment>Window title.</extracomment>
+        <translation>Learn from your mistakes</translation>
+    </message>
+    <message>
+        <source>:judging</source>
+        <extracomment>While the game is worked through.</extracomment>
+        <translation>Looking through the game…</translation>
+    </message>
+    <message>
+        <source>:none</source>
+        <extracomment>%1 the player: no move of theirs changed the outcome.</extracomment>
+        <translation>%1 threw away no win or draw in this game: nothing to improve here.</translation>
+    </message>
+    <message>
+        <source>:task.win</source>
+        <extracomment>%1 the number of the move in the game.</extracomment>
+        <translation>Move %1: you could have won here. Find a better move.</translation>
+    </message>
+    <message>
+        <source>:task.draw</source>
+        <extracomment>%1 the number of the move in the game.</extracomment>
+        <translation>Move %1: you could still have drawn here. Find a better move.</translation>
+    </message>
+    <message>
+        <source>:count</source>
+        <extracomment>%1 the task, %2 which mistake, %3 how many.</extracomment>
+        <translation>%1 (%2 of %3)</translation>
+    </message>
+    <message>
+        <source>:yourmove</source>
+        <extracomment>Before the first try.</extracomment>
+        <translation>Click a column or press 1-7.</translation>
+    </message>
+    <message>
+        <source>:full</source>
+        <extracomment>%1 a column.</extracomment>
+        <translation>Column %1 is full.</translation>
+    </message>
+    <message>
+        <source>:thinking</source>
+        <extracomment>%1 the column tried, whose value is still being worked out.</extracomment>
+        <translation>Column %1 … working it out.</translation>
+    </message>
+    <message>
+        <source>:right.win</source>
+        <extracomment>%1 the right column.</extracomment>
+        <translation>Right! Column %1 keeps the win.</translation>
+    </message>
+    <message>
+        <source>:right.draw</source>
+        <extracomment>%1 the right column.</extracomment>
+        <translation>Right! Column %1 keeps the draw.</translation>
+    </message>
+    <message>
+        <source>:wrong</source>
+        <extracomment>%1 the column tried, %2 what it leads to (as Tip says it).</extracomment>
+        <translation>Column %1 gives %2. Try again.</translation>
+    </message>
+    <message>
+        <source>:wrong.last</source>
+        <extracomment>%1 the column tried, %2 what it leads to.</extracomment>
+        <translation>Column %1 gives %2.</translation>
+    </message>
+    <message>
+        <source>:reveal.one</source>
+        <extracomment>%1 the right column; the board shows the line that follows.</extracomment>
+        <translation>The right column is %1; the numbered pieces show how it goes on.</translation>
+    </message>
+    <message>
+        <source>:reveal.many</source>
+        <extracomment>%1 the right columns, joined by :or.</extracomment>
+        <translation>The right columns are %1; the numbered pieces show how it goes on.</translation>
+    </message>
+    <message>
+        <source>:or</source>
+        <extracomment>Joins the right columns.</extracomment>
+        <translation> or </translation>
+    </message>
+    <message>
+        <source>:done</source>
+        <extracomment>%1 mistakes found, %2 mistakes in all.</extracomment>
+        <translation>Done: you found %1 of the %2 mistakes.</translation>
+    </message>
+    <message>
+        <source>:next</source>
+        <extracomment>Button: the next mistake.</extracomment>
+        <translation>&amp;Next</translation>
+    </message>
+    <message>
+        <source>:close</source>
+        <extracomment>Button.</extracomment>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>:a11y.answer</source>
+        <extracomment>Accessible name of the line with the answer to a try.</extracomment>
+        <translation>Answer</translation>
+    </message>
+</context>
+<context>
+    <name>TPuzzleDialog</name>
+    <message>
+        <source>:title</source>
+        <extracomment>Window title.</extracomment>
+        <translation>Puzzles</translation>
+    </message>
+    <message>
+        <source>:heading</source>
+        <extracomment>%1 the puzzle, %2 how many, %3 its difficulty 1-5.</extracomment>
+        <translation>Puzzle %1 of %2 · difficulty %3</translation>
+    </message>
+    <message>
+        <source>:themes</source>
+        <extracomment>After the heading: %1 the puzzle's themes.</extracomment>
+        <translation> · %1</translation>
+    </message>
+    <message>
+        <source>:theme.double-threat</source>
+        <extracomment>A theme: two threats at once.</extracomment>
+        <translation>double threat</translation>
+    </message>
+    <message>
+        <source>:theme.odd-row-zugzwang</source>
+        <extracomment>A theme: the opponent must play under a threat on row 3 or 5.</extracomment>
+        <translation>zugzwang on an odd row</translation>
+    </message>
+    <message>
+        <source>:theme.forced-checks</source>
+        <extracomment>A theme: every move threatens four.</extracomment>
+        <translation>a threat every move</translation>
+    </message>
+    <message>
+        <source>:task</source>
+        <extracomment>%1 own moves to win, the winning one included.</extracomment>
+        <translation>Your move (yellow): win in %1 moves, however the other side defends.</translation>
+    </message>
+    <message>
+        <source>:good</source>
+        <extracomment>%1 own moves still to make.</extracomment>
+        <translation>Good. The other side is thinking… (%1 moves to go)</translation>
+    </message>
+    <message>
+        <source>:replied</source>
+        <extracomment>%1 the defence's column, %2 own moves still to make.</extracomment>
+        <translation>The other side plays column %1. %2 moves to go.</translation>
+    </message>
+    <message>
+        <source>:wrong</source>
+        <extracomment>%1 the column played.</extracomment>
+        <translation>Column %1 does not win in time. The numbered pieces show how the other side defends.</translation>
+    </message>
+    <message>
+        <source>:solved</source>
+        <extracomment>The puzzle is solved.</extracomment>
+        <translation>Solved! Four in a row.</translation>
+    </message>
+    <message>
+        <source>:progress</source>
+        <extracomment>%1 solved, %2 puzzles, %3 the run of puzzles solved at the first try, %4 the rating.</extracomment>
+        <translation>Solved: %1 of %2 · streak: %3 · rating: %4</translation>
+    </message>
+    <message>
+        <source>:again</source>
+        <extracomment>Button: the same puzzle from the start.</extracomment>
+        <translation>&amp;Again</translation>
+    </message>
+    <message>
+        <source>:next</source>
+        <extracomment>Button: another puzzle.</extracomment>
+        <translation>&amp;Next</translation>
+    </message>
+    <message>
+        <source>:close</source>
+        <extracomment>Button.</extracomment>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>:a11y.task</source>
+        <extracomment>Accessible name of the line with the task and the answers.</extracomment>
+        <translation>Task</translation>
     </message>
 </context>
 </TS>

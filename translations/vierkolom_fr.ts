@@ -714,6 +714,31 @@ Une position est la suite des colonnes (1 à 7) jouées depuis le plateau vide, 
         <source>:rules</source>
         <translation>&amp;Règles du jeu</translation>
     </message>
+    <message>
+        <source>:practice</source>
+        <extracomment>The menu of the coach.</extracomment>
+        <translation>&amp;Entraînement</translation>
+    </message>
+    <message>
+        <source>:learn</source>
+        <extracomment>Practice menu: the positions where the player threw away a win or a draw, to find the better move.</extracomment>
+        <translation>Apprendre de ses &amp;erreurs...</translation>
+    </message>
+    <message>
+        <source>:puzzles</source>
+        <extracomment>Practice menu: positions that win by force in a few moves.</extracomment>
+        <translation>&amp;Problèmes...</translation>
+    </message>
+    <message>
+        <source>:line</source>
+        <extracomment>Practice menu (checkable): the line of best play shown on the board as numbered faint pieces.</extracomment>
+        <translation>Montrer la &amp;ligne gagnante</translation>
+    </message>
+    <message>
+        <source>:log.learn</source>
+        <extracomment>In the chat log after a game lost or drawn at this computer.</extracomment>
+        <translation>:: Apprendre de ses erreurs : Entraînement &gt; Apprendre de ses erreurs...</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -1070,6 +1095,26 @@ Saisis l'adresse et le port de l'autre joueur.</translation>
         <source>:nochangeknown</source>
         <translation>Aucun coup n'a changé l'issue, autant qu'on puisse le vérifier : les premières positions sont trop profondes pour être calculées.</translation>
     </message>
+    <message>
+        <source>:learn</source>
+        <extracomment>Button: practise the positions where the game was thrown away.</extracomment>
+        <translation>Apprendre de ses &amp;erreurs</translation>
+    </message>
+    <message>
+        <source>:grades</source>
+        <extracomment>How well one side played. %1 the name, %2 moves that kept the best result, %3 moves that kept the outcome but gave away time, %4 moves that changed the outcome.</extracomment>
+        <translation>%1 : %2 meilleurs coups, %3 plus lents (✓ / ≈), %4 ont changé l'issue (✗)</translation>
+    </message>
+    <message>
+        <source>:grades.unknown</source>
+        <extracomment>After the grades: %1 moves that could not be judged in time.</extracomment>
+        <translation>, %1 non jugés</translation>
+    </message>
+    <message>
+        <source>:grading</source>
+        <extracomment>While the exact scores of the moves are worked out.</extracomment>
+        <translation>Les coups sont jugés…</translation>
+    </message>
 </context>
 <context>
     <name>TRulesDialog</name>
@@ -1205,6 +1250,192 @@ Voir 'vierkolom --help'.
         <extracomment>--lang with a code the program has no language for: %1 the codes it takes (nl|en|...), %2 what was given, escaped.</extracomment>
         <translation>vierkolom : --lang n'accepte que %1, pas '%2'
 </translation>
+    </message>
+</context>
+<context>
+    <name>TLearnDialog</name>
+    <message>
+        <source>:title</source>
+        <extracomment>Window title.</extracomment>
+        <translation>Apprendre de ses erreurs</translation>
+    </message>
+    <message>
+        <source>:judging</source>
+        <extracomment>While the game is worked through.</extracomment>
+        <translation>La partie est examinée…</translation>
+    </message>
+    <message>
+        <source>:none</source>
+        <extracomment>%1 the player: no move of theirs changed the outcome.</extracomment>
+        <translation>%1 n'a laissé échapper ni gain ni nulle dans cette partie : rien à améliorer ici.</translation>
+    </message>
+    <message>
+        <source>:task.win</source>
+        <extracomment>%1 the number of the move in the game.</extracomment>
+        <translation>Coup %1 : ici tu pouvais gagner. Trouve un meilleur coup.</translation>
+    </message>
+    <message>
+        <source>:task.draw</source>
+        <extracomment>%1 the number of the move in the game.</extracomment>
+        <translation>Coup %1 : ici tu pouvais encore faire nulle. Trouve un meilleur coup.</translation>
+    </message>
+    <message>
+        <source>:count</source>
+        <extracomment>%1 the task, %2 which mistake, %3 how many.</extracomment>
+        <translation>%1 (%2 sur %3)</translation>
+    </message>
+    <message>
+        <source>:yourmove</source>
+        <extracomment>Before the first try.</extracomment>
+        <translation>Clique sur une colonne ou appuie sur 1-7.</translation>
+    </message>
+    <message>
+        <source>:full</source>
+        <extracomment>%1 a column.</extracomment>
+        <translation>La colonne %1 est pleine.</translation>
+    </message>
+    <message>
+        <source>:thinking</source>
+        <extracomment>%1 the column tried, whose value is still being worked out.</extracomment>
+        <translation>Colonne %1 … calcul en cours.</translation>
+    </message>
+    <message>
+        <source>:right.win</source>
+        <extracomment>%1 the right column.</extracomment>
+        <translation>Bien ! La colonne %1 garde le gain.</translation>
+    </message>
+    <message>
+        <source>:right.draw</source>
+        <extracomment>%1 the right column.</extracomment>
+        <translation>Bien ! La colonne %1 garde la nulle.</translation>
+    </message>
+    <message>
+        <source>:wrong</source>
+        <extracomment>%1 the column tried, %2 what it leads to (as Tip says it).</extracomment>
+        <translation>La colonne %1 donne %2. Essaie encore.</translation>
+    </message>
+    <message>
+        <source>:wrong.last</source>
+        <extracomment>%1 the column tried, %2 what it leads to.</extracomment>
+        <translation>La colonne %1 donne %2.</translation>
+    </message>
+    <message>
+        <source>:reveal.one</source>
+        <extracomment>%1 the right column; the board shows the line that follows.</extracomment>
+        <translation>La bonne colonne est la %1 ; les pions numérotés montrent la suite.</translation>
+    </message>
+    <message>
+        <source>:reveal.many</source>
+        <extracomment>%1 the right columns, joined by :or.</extracomment>
+        <translation>Les bonnes colonnes sont %1 ; les pions numérotés montrent la suite.</translation>
+    </message>
+    <message>
+        <source>:or</source>
+        <extracomment>Joins the right columns.</extracomment>
+        <translation> ou </translation>
+    </message>
+    <message>
+        <source>:done</source>
+        <extracomment>%1 mistakes found, %2 mistakes in all.</extracomment>
+        <translation>Terminé : tu as trouvé %1 des %2 erreurs.</translation>
+    </message>
+    <message>
+        <source>:next</source>
+        <extracomment>Button: the next mistake.</extracomment>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <source>:close</source>
+        <extracomment>Button.</extracomment>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>:a11y.answer</source>
+        <extracomment>Accessible name of the line with the answer to a try.</extracomment>
+        <translation>Réponse</translation>
+    </message>
+</context>
+<context>
+    <name>TPuzzleDialog</name>
+    <message>
+        <source>:title</source>
+        <extracomment>Window title.</extracomment>
+        <translation>Problèmes</translation>
+    </message>
+    <message>
+        <source>:heading</source>
+        <extracomment>%1 the puzzle, %2 how many, %3 its difficulty 1-5.</extracomment>
+        <translation>Problème %1 sur %2 · difficulté %3</translation>
+    </message>
+    <message>
+        <source>:themes</source>
+        <extracomment>After the heading: %1 the puzzle's themes.</extracomment>
+        <translation> · %1</translation>
+    </message>
+    <message>
+        <source>:theme.double-threat</source>
+        <extracomment>A theme: two threats at once.</extracomment>
+        <translation>double menace</translation>
+    </message>
+    <message>
+        <source>:theme.odd-row-zugzwang</source>
+        <extracomment>A theme: the opponent must play under a threat on row 3 or 5.</extracomment>
+        <translation>zugzwang sur une rangée impaire</translation>
+    </message>
+    <message>
+        <source>:theme.forced-checks</source>
+        <extracomment>A theme: every move threatens four.</extracomment>
+        <translation>une menace à chaque coup</translation>
+    </message>
+    <message>
+        <source>:task</source>
+        <extracomment>%1 own moves to win, the winning one included.</extracomment>
+        <translation>À toi de jouer (jaune) : gagne en %1 coups, quelle que soit la défense.</translation>
+    </message>
+    <message>
+        <source>:good</source>
+        <extracomment>%1 own moves still to make.</extracomment>
+        <translation>Bien. L'adversaire réfléchit… (encore %1 coups)</translation>
+    </message>
+    <message>
+        <source>:replied</source>
+        <extracomment>%1 the defence's column, %2 own moves still to make.</extracomment>
+        <translation>L'adversaire joue la colonne %1. Encore %2 coups.</translation>
+    </message>
+    <message>
+        <source>:wrong</source>
+        <extracomment>%1 the column played.</extracomment>
+        <translation>La colonne %1 ne gagne pas à temps. Les pions numérotés montrent la défense de l'adversaire.</translation>
+    </message>
+    <message>
+        <source>:solved</source>
+        <extracomment>The puzzle is solved.</extracomment>
+        <translation>Résolu ! Quatre alignés.</translation>
+    </message>
+    <message>
+        <source>:progress</source>
+        <extracomment>%1 solved, %2 puzzles, %3 the run of puzzles solved at the first try, %4 the rating.</extracomment>
+        <translation>Résolus : %1 sur %2 · série : %3 · classement : %4</translation>
+    </message>
+    <message>
+        <source>:again</source>
+        <extracomment>Button: the same puzzle from the start.</extracomment>
+        <translation>&amp;Recommencer</translation>
+    </message>
+    <message>
+        <source>:next</source>
+        <extracomment>Button: another puzzle.</extracomment>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <source>:close</source>
+        <extracomment>Button.</extracomment>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>:a11y.task</source>
+        <extracomment>Accessible name of the line with the task and the answers.</extracomment>
+        <translation>Consigne</translation>
     </message>
 </context>
 </TS>

@@ -707,6 +707,31 @@ Een stelling is de reeks kolommen (1 tot en met 7) waarin vanaf het lege bord is
         <source>:rules</source>
         <translation>&amp;Spelregels</translation>
     </message>
+    <message>
+        <source>:practice</source>
+        <extracomment>The menu of the coach.</extracomment>
+        <translation>&amp;Oefenen</translation>
+    </message>
+    <message>
+        <source>:learn</source>
+        <extracomment>Practice menu: the positions where the player threw away a win or a draw, to find the better move.</extracomment>
+        <translation>Leer van je &amp;fouten...</translation>
+    </message>
+    <message>
+        <source>:puzzles</source>
+        <extracomment>Practice menu: positions that win by force in a few moves.</extracomment>
+        <translation>&amp;Puzzels...</translation>
+    </message>
+    <message>
+        <source>:line</source>
+        <extracomment>Practice menu (checkable): the line of best play shown on the board as numbered faint pieces.</extracomment>
+        <translation>&amp;Winnende lijn tonen</translation>
+    </message>
+    <message>
+        <source>:log.learn</source>
+        <extracomment>In the chat log after a game lost or drawn at this computer.</extracomment>
+        <translation>:: Leer van je fouten: Oefenen &gt; Leer van je fouten...</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -1062,6 +1087,26 @@ Vul het adres en de poort van de andere speler in.</translation>
         <source>:nochangeknown</source>
         <translation>Geen zet veranderde de uitkomst, voor zover na te gaan: de vroegste stellingen zijn te diep om door te rekenen.</translation>
     </message>
+    <message>
+        <source>:learn</source>
+        <extracomment>Button: practise the positions where the game was thrown away.</extracomment>
+        <translation>&amp;Leer van je fouten</translation>
+    </message>
+    <message>
+        <source>:grades</source>
+        <extracomment>How well one side played. %1 the name, %2 moves that kept the best result, %3 moves that kept the outcome but gave away time, %4 moves that changed the outcome.</extracomment>
+        <translation>%1: %2 beste zetten, %3 trager (✓ / ≈), %4 veranderden de uitslag (✗)</translation>
+    </message>
+    <message>
+        <source>:grades.unknown</source>
+        <extracomment>After the grades: %1 moves that could not be judged in time.</extracomment>
+        <translation>, %1 niet beoordeeld</translation>
+    </message>
+    <message>
+        <source>:grading</source>
+        <extracomment>While the exact scores of the moves are worked out.</extracomment>
+        <translation>De zetten worden beoordeeld…</translation>
+    </message>
 </context>
 <context>
     <name>TRulesDialog</name>
@@ -1196,6 +1241,192 @@ Zie 'vierkolom --help'.
         <extracomment>--lang with a code the program has no language for: %1 the codes it takes (nl|en|...), %2 what was given, escaped.</extracomment>
         <translation>vierkolom: --lang kent alleen %1, niet '%2'
 </translation>
+    </message>
+</context>
+<context>
+    <name>TLearnDialog</name>
+    <message>
+        <source>:title</source>
+        <extracomment>Window title.</extracomment>
+        <translation>Leer van je fouten</translation>
+    </message>
+    <message>
+        <source>:judging</source>
+        <extracomment>While the game is worked through.</extracomment>
+        <translation>De partij wordt bekeken…</translation>
+    </message>
+    <message>
+        <source>:none</source>
+        <extracomment>%1 the player: no move of theirs changed the outcome.</extracomment>
+        <translation>%1 gaf in deze partij geen winst of gelijkspel weg: hier valt niets te verbeteren.</translation>
+    </message>
+    <message>
+        <source>:task.win</source>
+        <extracomment>%1 the number of the move in the game.</extracomment>
+        <translation>Zet %1: hier kon je winnen. Vind een betere zet.</translation>
+    </message>
+    <message>
+        <source>:task.draw</source>
+        <extracomment>%1 the number of the move in the game.</extracomment>
+        <translation>Zet %1: hier kon je nog gelijkspelen. Vind een betere zet.</translation>
+    </message>
+    <message>
+        <source>:count</source>
+        <extracomment>%1 the task, %2 which mistake, %3 how many.</extracomment>
+        <translation>%1 (%2 van %3)</translation>
+    </message>
+    <message>
+        <source>:yourmove</source>
+        <extracomment>Before the first try.</extracomment>
+        <translation>Klik op een kolom of druk 1-7.</translation>
+    </message>
+    <message>
+        <source>:full</source>
+        <extracomment>%1 a column.</extracomment>
+        <translation>Kolom %1 is vol.</translation>
+    </message>
+    <message>
+        <source>:thinking</source>
+        <extracomment>%1 the column tried, whose value is still being worked out.</extracomment>
+        <translation>Kolom %1 … even rekenen.</translation>
+    </message>
+    <message>
+        <source>:right.win</source>
+        <extracomment>%1 the right column.</extracomment>
+        <translation>Goed! Kolom %1 houdt de winst vast.</translation>
+    </message>
+    <message>
+        <source>:right.draw</source>
+        <extracomment>%1 the right column.</extracomment>
+        <translation>Goed! Kolom %1 houdt het gelijkspel vast.</translation>
+    </message>
+    <message>
+        <source>:wrong</source>
+        <extracomment>%1 the column tried, %2 what it leads to (as Tip says it).</extracomment>
+        <translation>Kolom %1 geeft %2. Probeer het nog eens.</translation>
+    </message>
+    <message>
+        <source>:wrong.last</source>
+        <extracomment>%1 the column tried, %2 what it leads to.</extracomment>
+        <translation>Kolom %1 geeft %2.</translation>
+    </message>
+    <message>
+        <source>:reveal.one</source>
+        <extracomment>%1 the right column; the board shows the line that follows.</extracomment>
+        <translation>De goede kolom is %1; de genummerde stenen tonen hoe het verder gaat.</translation>
+    </message>
+    <message>
+        <source>:reveal.many</source>
+        <extracomment>%1 the right columns, joined by :or.</extracomment>
+        <translation>De goede kolommen zijn %1; de genummerde stenen tonen hoe het verder gaat.</translation>
+    </message>
+    <message>
+        <source>:or</source>
+        <extracomment>Joins the right columns.</extracomment>
+        <translation> of </translation>
+    </message>
+    <message>
+        <source>:done</source>
+        <extracomment>%1 mistakes found, %2 mistakes in all.</extracomment>
+        <translation>Klaar: je vond %1 van de %2 fouten.</translation>
+    </message>
+    <message>
+        <source>:next</source>
+        <extracomment>Button: the next mistake.</extracomment>
+        <translation>&amp;Volgende</translation>
+    </message>
+    <message>
+        <source>:close</source>
+        <extracomment>Button.</extracomment>
+        <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <source>:a11y.answer</source>
+        <extracomment>Accessible name of the line with the answer to a try.</extracomment>
+        <translation>Antwoord</translation>
+    </message>
+</context>
+<context>
+    <name>TPuzzleDialog</name>
+    <message>
+        <source>:title</source>
+        <extracomment>Window title.</extracomment>
+        <translation>Puzzels</translation>
+    </message>
+    <message>
+        <source>:heading</source>
+        <extracomment>%1 the puzzle, %2 how many, %3 its difficulty 1-5.</extracomment>
+        <translation>Puzzel %1 van %2 · moeilijkheid %3</translation>
+    </message>
+    <message>
+        <source>:themes</source>
+        <extracomment>After the heading: %1 the puzzle's themes.</extracomment>
+        <translation> · %1</translation>
+    </message>
+    <message>
+        <source>:theme.double-threat</source>
+        <extracomment>A theme: two threats at once.</extracomment>
+        <translation>dubbele dreiging</translation>
+    </message>
+    <message>
+        <source>:theme.odd-row-zugzwang</source>
+        <extracomment>A theme: the opponent must play under a threat on row 3 or 5.</extracomment>
+        <translation>zetdwang op een oneven rij</translation>
+    </message>
+    <message>
+        <source>:theme.forced-checks</source>
+        <extracomment>A theme: every move threatens four.</extracomment>
+        <translation>elke zet een dreiging</translation>
+    </message>
+    <message>
+        <source>:task</source>
+        <extracomment>%1 own moves to win, the winning one included.</extracomment>
+        <translation>Jij bent aan zet (geel): win in %1 zetten, hoe de tegenstander ook verdedigt.</translation>
+    </message>
+    <message>
+        <source>:good</source>
+        <extracomment>%1 own moves still to make.</extracomment>
+        <translation>Goed. De tegenstander denkt na… (nog %1 zetten)</translation>
+    </message>
+    <message>
+        <source>:replied</source>
+        <extracomment>%1 the defence's column, %2 own moves still to make.</extracomment>
+        <translation>De tegenstander speelt kolom %1. Nog %2 zetten.</translation>
+    </message>
+    <message>
+        <source>:wrong</source>
+        <extracomment>%1 the column played.</extracomment>
+        <translation>Kolom %1 wint niet op tijd. De genummerde stenen tonen hoe de tegenstander zich verdedigt.</translation>
+    </message>
+    <message>
+        <source>:solved</source>
+        <extracomment>The puzzle is solved.</extracomment>
+        <translation>Opgelost! Vier op een rij.</translation>
+    </message>
+    <message>
+        <source>:progress</source>
+        <extracomment>%1 solved, %2 puzzles, %3 the run of puzzles solved at the first try, %4 the rating.</extracomment>
+        <translation>Opgelost: %1 van %2 · reeks: %3 · rating: %4</translation>
+    </message>
+    <message>
+        <source>:again</source>
+        <extracomment>Button: the same puzzle from the start.</extracomment>
+        <translation>&amp;Opnieuw</translation>
+    </message>
+    <message>
+        <source>:next</source>
+        <extracomment>Button: another puzzle.</extracomment>
+        <translation>&amp;Volgende</translation>
+    </message>
+    <message>
+        <source>:close</source>
+        <extracomment>Button.</extracomment>
+        <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <source>:a11y.task</source>
+        <extracomment>Accessible name of the line with the task and the answers.</extracomment>
+        <translation>Opdracht</translation>
     </message>
 </context>
 </TS>

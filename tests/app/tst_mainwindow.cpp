@@ -73,6 +73,7 @@ class TestMainWindow : public QObject {
                                  "&Uiterlijk", "&Geluid",
                                  "&Statistieken...", "Anal&yse", "&Partij bekijken...", "Pa&rtij opslaan...",
                                  "Partij op&enen...", "&Kopieer stelling", "P&lak stelling", "-", "S&toppen",
+                                 "&Oefenen", "Leer van je &fouten...", "&Puzzels...", "&Winnende lijn tonen",
                                  "&Verbinding", "&Verbinden...", "&Verbinding verbreken", "&Zoeken...",
                                  "&Stop met zoeken", "&Uitnodiging kopiëren", "&Help", "&Spelregels", "&Overt..."}));
     // The keys every desktop game gives these; nothing else has a shortcut.

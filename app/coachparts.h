@@ -1,0 +1,19 @@
+// What the coach's windows (Leer van je fouten, the puzzles) are made of
+// alike: a heading over a board that takes the keys and shows a game in the
+// colours it is given.
+#pragma once
+
+#include <cstdint>
+
+class QBoxLayout;
+class QLabel;
+class QWidget;
+struct TBoard;
+class TBoardView;
+
+// A bold, wrapping label named "Label1", added to `layout`.
+QLabel* AddHeading(QWidget* owner, QBoxLayout* layout);
+// A view of `board` named `name`, the first colour for cellOwn, added to
+// `layout` to take the room left.
+TBoardView* AddCoachBoard(QWidget* owner, QBoxLayout* layout, const TBoard& board, const char* name, uint32_t own,
+                          uint32_t opponent, uint32_t boardColour, uint32_t hole);
