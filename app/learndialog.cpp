@@ -88,12 +88,15 @@ TLearnDialog::TLearnDialog(QWidget* owner, const std::string& moves, const TRevi
 TLearnDialog::~TLearnDialog() = default;
 
 void TLearnDialog::judged() {
-  for (const vk::engine::TurningPoint& point : vk::engine::FindTurningPoints(moves_, outcomes_))
+  const std::vector<vk::engine::TurningPoint> points = vk::engine::FindTurningPoints(moves_, outcomes_);
+  // Nobody chosen (two players at one window): whoever threw the game away first.
+  if (side_ < 0 && !points.empty()) side_ = (points.front().move - 1) % 2;
+  for (const vk::engine::TurningPoint& point : points)
     if ((point.move - 1) % 2 == side_) mistakes_.push_back(point);
   if (mistakes_.empty()) {
     done_ = true;
-    const QString& name = side_ == 0 ? players_.firstName : players_.secondName;
-    Label1->setText(Text(":none").arg(name));
+    if (side_ < 0) Label1->setText(Text(":none.both"));
+    else Label1->setText(Text(":none").arg(side_ == 0 ? players_.firstName : players_.secondName));
     return;
   }
   showMistake(0);

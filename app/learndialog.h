@@ -26,7 +26,8 @@ class TLearnDialog : public QDialog {
   Q_OBJECT
 
  public:
-  // `moves`: a valid game; `side`: whose mistakes, 0 the first player, 1 the second.
+  // `moves`: a valid game; `side`: whose mistakes, 0 the first player, 1 the
+  // second, -1 whoever made the first.
   TLearnDialog(QWidget* owner, const std::string& moves, const TReviewDialog::Players& players, int side);
   ~TLearnDialog() override;
 
@@ -43,6 +44,8 @@ class TLearnDialog : public QDialog {
   const std::vector<vk::engine::TurningPoint>& Mistakes() const { return mistakes_; }
   int Current() const { return current_; }
   int Found() const { return found_; }
+  // Whose mistakes are shown: 0 the first player, 1 the second; -1 while not known.
+  int Side() const { return side_; }
   bool Done() const { return done_; }
   // The position of the mistake shown, before the move that was played.
   const vk::engine::Position& Shown() const { return shown_; }

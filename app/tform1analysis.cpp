@@ -150,8 +150,11 @@ void TForm1::LearnFromMistakes(int side) {
   if (moves.empty()) return;
   const bool ownFirst = Match.Moves().front().Side == TSide::Own;
   // Against the computer or over the network, the player here; two players
-  // at one window: the first to throw the game away, which the dialog finds.
+  // at one window: the loser of a won game (the winner's slips did not cost
+  // the game), and for a draw the first to throw a win away, which the
+  // dialog finds.
   if (side < 0 && !Opponent->MovesByClick()) side = ownFirst ? 0 : 1;
+  else if (side < 0 && vk::engine::Position::Parse(moves)->LastMoveWon()) side = moves.size() % 2 == 1 ? 1 : 0;
   TLearnDialog dialog(this, moves, ReviewPlayers(ownFirst ? PlayerName : OpponentName,
                                                  ownFirst ? OpponentName : PlayerName, ownFirst), side);
   dialog.exec();

@@ -1354,6 +1354,11 @@ Siehe 'vierkolom --help'.
         <extracomment>Accessible name of the line with the answer to a try.</extracomment>
         <translation>Antwort</translation>
     </message>
+    <message>
+        <source>:none.both</source>
+        <extracomment>Two players at one window: neither threw a win or a draw away.</extracomment>
+        <translation>Niemand hat in dieser Partie einen Gewinn oder ein Remis verschenkt: hier gibt es nichts zu verbessern.</translation>
+    </message>
 </context>
 <context>
     <name>TPuzzleDialog</name>

@@ -1348,6 +1348,11 @@ See 'vierkolom --help'.
         <extracomment>Accessible name of the line with the answer to a try.</extracomment>
         <translation>Answer</translation>
     </message>
+    <message>
+        <source>:none.both</source>
+        <extracomment>Two players at one window: neither threw a win or a draw away.</extracomment>
+        <translation>Nobody threw away a win or a draw in this game: nothing to improve here.</translation>
+    </message>
 </context>
 <context>
     <name>TPuzzleDialog</name>

@@ -1354,6 +1354,11 @@ Voir 'vierkolom --help'.
         <extracomment>Accessible name of the line with the answer to a try.</extracomment>
         <translation>Réponse</translation>
     </message>
+    <message>
+        <source>:none.both</source>
+        <extracomment>Two players at one window: neither threw a win or a draw away.</extracomment>
+        <translation>Personne n'a laissé échapper de gain ou de nulle dans cette partie : rien à améliorer ici.</translation>
+    </message>
 </context>
 <context>
     <name>TPuzzleDialog</name>

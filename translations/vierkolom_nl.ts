@@ -1345,6 +1345,11 @@ Zie 'vierkolom --help'.
         <extracomment>Accessible name of the line with the answer to a try.</extracomment>
         <translation>Antwoord</translation>
     </message>
+    <message>
+        <source>:none.both</source>
+        <extracomment>Two players at one window: neither threw a win or a draw away.</extracomment>
+        <translation>Niemand gaf in deze partij winst of gelijkspel weg: hier valt niets te verbeteren.</translation>
+    </message>
 </context>
 <context>
     <name>TPuzzleDialog</name>

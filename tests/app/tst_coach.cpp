@@ -125,6 +125,37 @@ class TestCoach : public QObject {
     QCOMPARE(learn.Label1->text(), QStringLiteral("Klaar: je vond 0 van de 1 fouten."));
   }
 
+  // Two players at one window and nobody chosen: the one who threw the game
+  // away first is taught.
+  void theFirstToErrIsTaught() {
+    TLearnDialog learn(nullptr, kThrownAway, TwoNames(), -1);
+    QTRY_VERIFY_WITH_TIMEOUT(learn.Current() == 0, 60000);
+    QCOMPARE(learn.Side(), 0);
+    QCOMPARE(learn.Mistakes().front().move, 9);
+  }
+
+  // At one window the lesson goes to the loser, though the winner slipped first.
+  void twoPlayersTheLoserIsTaught() {
+    ModalAnswerer modal;
+    auto f = MakeForm(modal, QStringLiteral("Erik"));
+    StartTwoPlayers(*f, QStringLiteral("Anna"));
+    modal.ThenFor<QMessageBox>(ModalAnswerer::Accept());  // "Erik heeft gewonnen"
+    for (int c : {1, 2, 1, 2, 1, 2, 1}) {
+      int r = 1;
+      while (f->Board.at(c, r) != cellEmpty) ++r;
+      f->PaintBox1->Press(c, r);  // as a click there
+    }
+    QTRY_VERIFY(modal.Idle());
+    QVERIFY(f->Learn1->isEnabled());
+    int side = -2;
+    modal.ThenFor<TLearnDialog>([&side](QWidget* w) {
+      side = qobject_cast<TLearnDialog*>(w)->Side();
+      qobject_cast<TLearnDialog*>(w)->reject();
+    });
+    f->Learn1->trigger();
+    QCOMPARE(side, 1);  // Anna, who moved second and lost
+  }
+
   // The other side threw nothing away: nothing to practise, said so.
   void noMistakesNothingToLearn() {
     TLearnDialog learn(nullptr, kThrownAway, TwoNames(), 1);
