@@ -178,7 +178,6 @@ QString TReviewDialog::moveText(int move) const {
 void TReviewDialog::scoreKnown(int index, std::optional<int> score) {
   if (index < 0 || index >= static_cast<int>(scores_.size())) return;
   scores_[index] = score;
-  grades_ = vk::engine::GradeMoves(moves_, scores_);
   markGrades();
 }
 
@@ -189,6 +188,11 @@ QString TReviewDialog::SummaryText(const QString& name, const vk::engine::GradeC
 }
 
 void TReviewDialog::markGrades() {
+  grades_ = vk::engine::GradeMoves(moves_, scores_);
+  // A move whose exact scores were out of reach may still be known to have
+  // changed the outcome: the list says so where it names the turning point.
+  for (const vk::engine::TurningPoint& point : vk::engine::FindTurningPoints(moves_, outcomes_))
+    if (grades_[point.move - 1] == vk::engine::MoveGrade::Unknown) grades_[point.move - 1] = vk::engine::MoveGrade::Changed;
   markTurningPoints();  // the list's texts carry the grades
   const vk::engine::GradeSummary sum = vk::engine::SummarizeGrades(grades_);
   QString text = SummaryText(players_.firstName, sum.first) + QLatin1Char('\n') +

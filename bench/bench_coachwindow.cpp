@@ -132,6 +132,7 @@ int main(int argc, char** argv) {
     } games[] = {
         {"learn: 30 moves, one mistake", "444444565532626566533336537711", 0},
         {"learn: 41 moves, none", "44444432655552353336722672777521171113166", 0},
+        {"learn: 42 moves, a draw", "311214112132322263633444455657555767747676", -1},
     };
     for (const auto& g : games) {
       if (!vk::engine::Position::Parse(g.moves)) {

@@ -1103,7 +1103,7 @@ Gib die Adresse und den Port des anderen Spielers ein.</translation>
     <message>
         <source>:grades</source>
         <extracomment>How well one side played. %1 the name, %2 moves that kept the best result, %3 moves that kept the outcome but gave away time, %4 moves that changed the outcome.</extracomment>
-        <translation>%1: %2 beste Züge, %3 langsamer (✓ / ≈), %4 änderten den Ausgang (✗)</translation>
+        <translation>%1: ✓ %2 beste Züge, ≈ %3 langsamer, ✗ %4 änderten den Ausgang</translation>
     </message>
     <message>
         <source>:grades.unknown</source>

@@ -1098,7 +1098,7 @@ Type the other player's address and port.</translation>
     <message>
         <source>:grades</source>
         <extracomment>How well one side played. %1 the name, %2 moves that kept the best result, %3 moves that kept the outcome but gave away time, %4 moves that changed the outcome.</extracomment>
-        <translation>%1: %2 best moves, %3 slower (✓ / ≈), %4 changed the outcome (✗)</translation>
+        <translation>%1: ✓ %2 best moves, ≈ %3 slower, ✗ %4 changed the outcome</translation>
     </message>
     <message>
         <source>:grades.unknown</source>

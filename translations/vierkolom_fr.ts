@@ -1103,7 +1103,7 @@ Saisis l'adresse et le port de l'autre joueur.</translation>
     <message>
         <source>:grades</source>
         <extracomment>How well one side played. %1 the name, %2 moves that kept the best result, %3 moves that kept the outcome but gave away time, %4 moves that changed the outcome.</extracomment>
-        <translation>%1 : %2 meilleurs coups, %3 plus lents (✓ / ≈), %4 ont changé l'issue (✗)</translation>
+        <translation>%1 : ✓ %2 meilleurs coups, ≈ %3 plus lents, ✗ %4 ont changé l&apos;issue</translation>
     </message>
     <message>
         <source>:grades.unknown</source>

@@ -1095,7 +1095,7 @@ Vul het adres en de poort van de andere speler in.</translation>
     <message>
         <source>:grades</source>
         <extracomment>How well one side played. %1 the name, %2 moves that kept the best result, %3 moves that kept the outcome but gave away time, %4 moves that changed the outcome.</extracomment>
-        <translation>%1: %2 beste zetten, %3 trager (✓ / ≈), %4 veranderden de uitslag (✗)</translation>
+        <translation>%1: ✓ %2 beste zetten, ≈ %3 trager, ✗ %4 veranderden de uitslag</translation>
     </message>
     <message>
         <source>:grades.unknown</source>

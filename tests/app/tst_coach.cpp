@@ -19,6 +19,7 @@
 #include "engine/coach.h"
 #include "engine/puzzles.h"
 #include "engine/solver.h"
+#include "game/analysisworker.h"
 #include "forms.h"
 
 namespace {
@@ -171,6 +172,10 @@ class TestCoach : public QObject {
     TReviewDialog review(nullptr, kThrownAway, TwoNames());
     QTRY_VERIFY_WITH_TIMEOUT(review.Graded(), 120000);
     QCOMPARE(review.Grades()[8], vk::engine::MoveGrade::Changed);
+    // Every move named as a turning point is marked as changing the outcome,
+    // its exact scores known or not.
+    for (const vk::engine::TurningPoint& point : review.TurningPoints())
+      QCOMPARE(review.Grades()[point.move - 1], vk::engine::MoveGrade::Changed);
     QVERIFY2(review.ListBox1->item(9)->text().startsWith(QStringLiteral("\u2717 ")),
              qPrintable(review.ListBox1->item(9)->text()));
     const vk::engine::GradeSummary sum = vk::engine::SummarizeGrades(review.Grades());
@@ -195,6 +200,19 @@ class TestCoach : public QObject {
     QVERIFY(review.Button6->isEnabled());
     review.Button6->click();
     QCOMPARE(side, 0);
+  }
+
+  // With exact scores out of reach (a budget of one node for them), a move
+  // known to have thrown the win away is still marked so.
+  void aTurningPointWithoutScoresIsMarked() {
+    TReviewDialog review(nullptr, "445332", TwoNames());
+    review.Judge()->JudgeNodes = 1;  // the outcomes are under way with the full budget already
+    QTRY_VERIFY_WITH_TIMEOUT(review.Graded(), 60000);
+    QVERIFY(!review.TurningPoints().empty());
+    for (const vk::engine::TurningPoint& point : review.TurningPoints()) {
+      QCOMPARE(review.Grades()[point.move - 1], vk::engine::MoveGrade::Changed);
+      QVERIFY(review.ListBox1->item(point.move)->text().startsWith(QStringLiteral("\u2717")));
+    }
   }
 
   // A puzzle played to the end as the solver would: each reply is the
