@@ -77,8 +77,10 @@ void TForm1::RefreshAnalysis() {
   Review1->setEnabled(!Match.Moves().empty() && allowed);
   Learn1->setEnabled(!Match.Moves().empty() && !Match.Running() && allowed);
   Puzzles1->setEnabled(allowed);
-  Line1->setEnabled(atThisComputer);
-  Line1->setChecked(atThisComputer && Settings::ShowLine());
+  // Chosen ahead of a game too; greyed only where the other copy could not
+  // see it (a network game: help only one side would get).
+  Line1->setEnabled(!networkGame);
+  Line1->setChecked(!networkGame && Settings::ShowLine());
   // Saving tells nothing about the game; opening one shows its analysis.
   SaveGame1->setEnabled(!Match.Moves().empty());
   OpenGame1->setEnabled(allowed);

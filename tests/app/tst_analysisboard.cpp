@@ -146,8 +146,16 @@ class TestAnalysisBoard : public QObject {
     QVERIFY(pair.Connect());
     for (TForm1* f : {pair.listener.get(), pair.connector.get()}) {
       Settings::SetAnalysis(true);
+      Settings::SetShowLine(true);
       f->UpdateStatus();
       QVERIFY(f->Match.Running());
+      // Nor the coach: no line of best play, no puzzles, no lesson meanwhile.
+      QVERIFY(!f->Line1->isEnabled());
+      QVERIFY(!f->Line1->isChecked());
+      QVERIFY(f->PaintBox1->Ghosts.empty());
+      QVERIFY(!f->LineWorker->Busy());
+      QVERIFY(!f->Puzzles1->isEnabled());
+      QVERIFY(!f->Learn1->isEnabled());
       QVERIFY(!f->Analysis1->isEnabled());
       QVERIFY(!f->Analysis1->isChecked());
       QVERIFY(!f->AnalysisRow->isVisible());
@@ -159,6 +167,7 @@ class TestAnalysisBoard : public QObject {
     pair.connector->PlacePiece(4, 1);
     QTRY_COMPARE(pair.listener->Board.at(4, 1), cellOpponent);
     QVERIFY(!pair.listener->AnalysisRow->isVisible());
+    QVERIFY(pair.listener->PaintBox1->Ghosts.empty());
     QVERIFY(!pair.listener->AnalysisWorker->Busy());
     QVERIFY(Settings::Analysis());
     // Once the game is over (here: the connection ends), it can be reviewed;
