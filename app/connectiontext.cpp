@@ -39,8 +39,16 @@ QString PortMapNotice(const TPortMapReport& report) {
   if (report.Mapping) {
     const QString address = QString::fromStdString(report.Mapping->ExternalAddress);
     const QString port = QString::number(report.Mapping->ExternalPort);
-    if (report.Mapping->ExternalPort == report.AskedPort) return Caption("TForm1", ":log.mapped").arg(address, port);
-    return Caption("TForm1", ":log.mappedother").arg(asked, address, port);
+    QString text = report.Mapping->ExternalPort == report.AskedPort
+                       ? Caption("TForm1", ":log.mapped").arg(address, port)
+                       : Caption("TForm1", ":log.mappedother").arg(asked, address, port);
+    // Over IPv6 there is no translation: the friend reaches this machine's
+    // own address, on the listening port, through the pinhole.
+    if (!report.Mapping->PinholeAddress.empty())
+      text += QStringLiteral(". ") + Caption("TForm1", ":log.pinhole")
+                                     .arg(QString::fromStdString(report.Mapping->PinholeAddress),
+                                          QString::number(report.Mapping->InternalPort));
+    return text;
   }
   const char* key = ":log.nogateway";
   if (report.Failure == TGatewayFailure::Refused) key = ":log.gatewayrefused";

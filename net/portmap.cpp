@@ -1,6 +1,8 @@
 #include "net/portmap.h"
 
 #include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <miniupnpc/miniupnpc.h>
 #include <miniupnpc/upnpcommands.h>
 #include <natpmp.h>
@@ -23,6 +25,12 @@ constexpr const char* Description = "Vierkolom";
 // Outer ports tried when the one asked for belongs to another host.
 constexpr int PortAttempts = 8;
 
+// The pinhole's search: on the link of this machine's global IPv6 address,
+// where a router that offers pinholes answers within a fraction of a second.
+constexpr int DiscoverIPv6Ms = 1000;
+// The protocol number the pinhole is opened for: TCP.
+constexpr const char* PinholeTcp = "6";
+
 // UPnP's answers that mean "that outer port is someone else's".
 constexpr int UpnpConflict = 718, UpnpConflictOtherMechanism = 729;
 // ... and "this gateway gives no leases but permanent ones".
@@ -37,9 +45,86 @@ std::vector<uint16_t> outerPorts(uint16_t port) {
   return ports;
 }
 
+// This machine's global IPv6 address and the interface it is on; empty when
+// it has none.
+struct TGlobalAddress {
+  std::string address, interface;
+};
+TGlobalAddress globalIPv6() {
+  ifaddrs* all = nullptr;
+  if (getifaddrs(&all) != 0) return {};
+  TGlobalAddress found;
+  for (const ifaddrs* a = all; a && found.address.empty(); a = a->ifa_next) {
+    if (!a->ifa_addr || a->ifa_addr->sa_family != AF_INET6 || !(a->ifa_flags & IFF_UP)) continue;
+    char text[INET6_ADDRSTRLEN] = {};
+    inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(a->ifa_addr)->sin6_addr, text, sizeof text);
+    if (IsGlobalIPv6(text)) found = {text, a->ifa_name};
+  }
+  freeifaddrs(all);
+  return found;
+}
+
 class TUpnpGateway : public TGateway {
  public:
   TMapResult Map(uint16_t port, int leaseS, const std::atomic<bool>& stop) override {
+    TMapResult result = mapIPv4(port, leaseS, stop);
+    if (result.Mapping && !stop) openPinhole(*result.Mapping, leaseS);
+    return result;
+  }
+
+  bool Renew(TPortMapping& m, int leaseS) override {
+    const std::string outer = std::to_string(m.ExternalPort), inner = std::to_string(m.InternalPort);
+    const std::string lease = std::to_string(m.LeaseS == 0 ? 0 : leaseS);
+    const bool renewed = UPNP_AddPortMapping(m.ControlUrl.c_str(), m.ServiceType.c_str(), outer.c_str(), inner.c_str(),
+                                             m.InternalClient.c_str(), Description, "TCP", nullptr, lease.c_str()) == 0;
+    // A pinhole the gateway no longer keeps is only lost, not worth the mapping.
+    if (renewed && !m.PinholeId.empty() &&
+        UPNP_UpdatePinhole(m.PinholeControlUrl.c_str(), m.PinholeServiceType.c_str(), m.PinholeId.c_str(),
+                           std::to_string(leaseS).c_str()) != 0)
+      m.PinholeAddress.clear(), m.PinholeId.clear();
+    return renewed;
+  }
+
+  void Remove(const TPortMapping& m) override {
+    const std::string outer = std::to_string(m.ExternalPort);
+    UPNP_DeletePortMapping(m.ControlUrl.c_str(), m.ServiceType.c_str(), outer.c_str(), "TCP", nullptr);
+    if (!m.PinholeId.empty())
+      UPNP_DeletePinhole(m.PinholeControlUrl.c_str(), m.PinholeServiceType.c_str(), m.PinholeId.c_str());
+  }
+
+ private:
+  // The gateway opens a pinhole only for the address that asks (in its
+  // secure mode, as home routers run), so it is asked over IPv6, from the
+  // link of this machine's global address. A gateway that does not answer
+  // there, or offers no IPv6 firewall control, leaves the IPv4 mapping alone.
+  static void openPinhole(TPortMapping& m, int leaseS) {
+    const TGlobalAddress own = globalIPv6();
+    if (own.address.empty()) return;
+    int error = 0;
+    UPNPDev* devices = upnpDiscoverDevice(GatewayType, DiscoverIPv6Ms, own.interface.c_str(), nullptr,
+                                          UPNP_LOCAL_PORT_ANY, 1, 2, &error);
+    if (!devices) return;
+    UPNPUrls urls{};
+    IGDdatas data{};
+    char lan[64] = {};
+    const int found = UPNP_GetValidIGD(devices, &urls, &data, lan, sizeof lan);
+    freeUPNPDevlist(devices);
+    if (found != 0 && urls.controlURL_6FC && *urls.controlURL_6FC && data.IPv6FC.servicetype[0]) {
+      const std::string inner = std::to_string(m.InternalPort);
+      char id[16] = {};
+      // Any remote address and port: the friend's is not known yet.
+      if (UPNP_AddPinhole(urls.controlURL_6FC, data.IPv6FC.servicetype, "", "0", own.address.c_str(), inner.c_str(),
+                          PinholeTcp, std::to_string(leaseS).c_str(), id) == 0 && *id) {
+        m.PinholeAddress = own.address;
+        m.PinholeId = id;
+        m.PinholeControlUrl = urls.controlURL_6FC;
+        m.PinholeServiceType = data.IPv6FC.servicetype;
+      }
+    }
+    if (found != 0) FreeUPNPUrls(&urls);
+  }
+
+  static TMapResult mapIPv4(uint16_t port, int leaseS, const std::atomic<bool>& stop) {
     int error = 0;
     // Only the gateway's own type is searched for: a search for every type
     // waits DiscoverMs for each of four when nothing answers. A gateway of a
@@ -57,19 +142,6 @@ class TUpnpGateway : public TGateway {
     return result;
   }
 
-  bool Renew(TPortMapping& m, int leaseS) override {
-    const std::string outer = std::to_string(m.ExternalPort), inner = std::to_string(m.InternalPort);
-    const std::string lease = std::to_string(m.LeaseS == 0 ? 0 : leaseS);
-    return UPNP_AddPortMapping(m.ControlUrl.c_str(), m.ServiceType.c_str(), outer.c_str(), inner.c_str(),
-                               m.InternalClient.c_str(), Description, "TCP", nullptr, lease.c_str()) == 0;
-  }
-
-  void Remove(const TPortMapping& m) override {
-    const std::string outer = std::to_string(m.ExternalPort);
-    UPNP_DeletePortMapping(m.ControlUrl.c_str(), m.ServiceType.c_str(), outer.c_str(), "TCP", nullptr);
-  }
-
- private:
   static TMapResult map(const UPNPUrls& urls, const IGDdatas& data, const char* lan, uint16_t port, int leaseS,
                         const std::atomic<bool>& stop, int found) {
     // 1: a gateway connected to the world; 2: one that says it is not; 3: a
@@ -216,6 +288,14 @@ class TSystemGateway : public TGateway {
 }  // namespace
 
 std::shared_ptr<TGateway> SystemGateway() { return std::make_shared<TSystemGateway>(); }
+
+bool IsGlobalIPv6(const std::string& text) {
+  in6_addr a{};
+  if (inet_pton(AF_INET6, text.c_str(), &a) != 1) return false;
+  // 2000::/3 is what the world routes; everything else (::1, fe80::/10,
+  // fc00::/7, ff00::/8, ::ffff:0:0/96, ::) stays on a machine or a site.
+  return (a.s6_addr[0] & 0xE0) == 0x20;
+}
 
 bool IsPrivateIPv4(const std::string& dotted) {
   in_addr a{};

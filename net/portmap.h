@@ -26,6 +26,13 @@ struct TPortMapping {
   std::string ControlUrl;
   std::string ServiceType;
   std::string InternalClient;
+  // The IPv6 pinhole opened beside it, where the gateway offers one (UPnP's
+  // IPv6 firewall control): this machine's global address, reachable on
+  // InternalPort from anywhere, and what the gateway needs to renew or close it.
+  std::string PinholeAddress;
+  std::string PinholeId;
+  std::string PinholeControlUrl;
+  std::string PinholeServiceType;
 };
 
 // Why no mapping was made.
@@ -57,6 +64,10 @@ class TGateway {
 
 // UPnP first, then NAT-PMP: the first that maps.
 std::shared_ptr<TGateway> SystemGateway();
+
+// Whether an IPv6 address (text) is one the world can reach: global unicast
+// (2000::/3), so not loopback, link-local, unique-local, multicast or mapped.
+bool IsGlobalIPv6(const std::string& text);
 
 // Whether an IPv4 address (dotted) is one the world cannot reach: private,
 // shared (carrier-grade translation), loopback, link-local or unspecified.

@@ -739,6 +739,11 @@ Eine Stellung ist die Folge der Spalten (1 bis 7), in die vom leeren Brett aus g
         <extracomment>In the chat log after a game lost or drawn at this computer.</extracomment>
         <translation>:: Aus Fehlern lernen: Üben &gt; Aus Fehlern lernen...</translation>
     </message>
+    <message>
+        <source>:log.pinhole</source>
+        <extracomment>After :log.mapped: the IPv6 pinhole the router opened. %1 this machine's IPv6 address, %2 the listening port.</extracomment>
+        <translation>Über IPv6 auch erreichbar unter [%1]:%2.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

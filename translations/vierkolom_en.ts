@@ -735,6 +735,11 @@ A position is the row of columns (1 to 7) played from the empty board, for examp
         <extracomment>In the chat log after a game lost or drawn at this computer.</extracomment>
         <translation>:: Learn from your mistakes: Practice &gt; Learn from your mistakes...</translation>
     </message>
+    <message>
+        <source>:log.pinhole</source>
+        <extracomment>After :log.mapped: the IPv6 pinhole the router opened. %1 this machine's IPv6 address, %2 the listening port.</extracomment>
+        <translation>Also reachable over IPv6 at [%1]:%2.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -739,6 +739,11 @@ Une position est la suite des colonnes (1 à 7) jouées depuis le plateau vide, 
         <extracomment>In the chat log after a game lost or drawn at this computer.</extracomment>
         <translation>:: Apprendre de ses erreurs : Entraînement &gt; Apprendre de ses erreurs...</translation>
     </message>
+    <message>
+        <source>:log.pinhole</source>
+        <extracomment>After :log.mapped: the IPv6 pinhole the router opened. %1 this machine's IPv6 address, %2 the listening port.</extracomment>
+        <translation>Aussi joignable en IPv6 à [%1]:%2.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -732,6 +732,11 @@ Een stelling is de reeks kolommen (1 tot en met 7) waarin vanaf het lege bord is
         <extracomment>In the chat log after a game lost or drawn at this computer.</extracomment>
         <translation>:: Leer van je fouten: Oefenen &gt; Leer van je fouten...</translation>
     </message>
+    <message>
+        <source>:log.pinhole</source>
+        <extracomment>After :log.mapped: the IPv6 pinhole the router opened. %1 this machine's IPv6 address, %2 the listening port.</extracomment>
+        <translation>Over IPv6 ook bereikbaar op [%1]:%2.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -37,6 +37,7 @@ class FakeGateway : public TGateway {
     const int granted = grantedS;
     m.ExternalPort = outer ? outer : port;
     m.LeaseS = granted ? granted : leaseS;
+    if (pinhole) m.PinholeAddress = "2001:db8:a::2", m.PinholeId = "1";
     return {m, TGatewayFailure::None};
   }
   bool Renew(TPortMapping& m, int) override {
@@ -60,6 +61,7 @@ class FakeGateway : public TGateway {
   std::atomic<int> grantedS{0};        // 0: the lease asked for
   std::atomic<bool> renews{true};
   std::atomic<bool> held{false};
+  std::atomic<bool> pinhole{false};  // an IPv6 pinhole opened beside the mapping
 
  private:
   void note(const std::string& call) {
@@ -130,6 +132,8 @@ class TstPortMap : public QObject {
   void noMappingWithoutAGateway();
   void visitorsDoNotEndListening_data();
   void visitorsDoNotEndListening();
+  void onlyGlobalIPv6GetsAPinhole_data();
+  void onlyGlobalIPv6GetsAPinhole();
   void windowSaysWhatTheRouterDid_data();
   void windowSaysWhatTheRouterDid();
   void invitationCopiedIsReadByTheConnectDialog();
@@ -263,19 +267,48 @@ void TstPortMap::visitorsDoNotEndListening() {
   QCOMPARE(seam.gateway->Count("remove " + std::to_string(l.port)), 1);
 }
 
+// The pinhole is opened for this machine's own address only where the world
+// can reach it.
+void TstPortMap::onlyGlobalIPv6GetsAPinhole_data() {
+  QTest::addColumn<QString>("address");
+  QTest::addColumn<bool>("global");
+  QTest::newRow("global unicast") << "2a02:a46f:ff52:0:1::5" << true;
+  QTest::newRow("documentation range, as the tests use") << "2001:db8:a::2" << true;
+  QTest::newRow("top of 2000::/3") << "3fff:ffff::1" << true;
+  QTest::newRow("loopback") << "::1" << false;
+  QTest::newRow("unspecified") << "::" << false;
+  QTest::newRow("link-local") << "fe80::1" << false;
+  QTest::newRow("unique local") << "fd12:3456::1" << false;
+  QTest::newRow("multicast") << "ff02::c" << false;
+  QTest::newRow("IPv4 mapped") << "::ffff:11.1.0.1" << false;
+  QTest::newRow("not an address") << "2001:db8::g" << false;
+  QTest::newRow("IPv4") << "11.1.0.1" << false;
+}
+
+void TstPortMap::onlyGlobalIPv6GetsAPinhole() {
+  QFETCH(QString, address);
+  QTEST(IsGlobalIPv6(address.toStdString()), "global");
+}
+
 void TstPortMap::windowSaysWhatTheRouterDid_data() {
   QTest::addColumn<int>("failure");
   QTest::addColumn<int>("outerPort");
   QTest::addColumn<QString>("logStart");
   QTest::addColumn<bool>("external");
+  QTest::addColumn<bool>("pinhole");
   QTest::newRow("mapped") << int(TGatewayFailure::None) << 0
                           << ":: De router heeft de port geopend: van buiten ben je te bereiken op 11.1.0.1 op port "
-                          << true;
-  QTest::newRow("another port") << int(TGatewayFailure::None) << 40999 << ":: Port " << true;
-  QTest::newRow("no gateway") << int(TGatewayFailure::NoGateway) << 0 << ":: Geen router gevonden die port " << false;
-  QTest::newRow("refused") << int(TGatewayFailure::Refused) << 0 << ":: De router wil port " << false;
+                          << true << false;
+  QTest::newRow("mapped, and a pinhole") << int(TGatewayFailure::None) << 0
+                                         << ":: De router heeft de port geopend: van buiten ben je te bereiken op "
+                                            "11.1.0.1 op port "
+                                         << true << true;
+  QTest::newRow("another port") << int(TGatewayFailure::None) << 40999 << ":: Port " << true << false;
+  QTest::newRow("no gateway") << int(TGatewayFailure::NoGateway) << 0 << ":: Geen router gevonden die port " << false
+                              << false;
+  QTest::newRow("refused") << int(TGatewayFailure::Refused) << 0 << ":: De router wil port " << false << false;
   QTest::newRow("second translator") << int(TGatewayFailure::NotPublic) << 0
-                                     << ":: De router heeft zelf geen adres op internet" << false;
+                                     << ":: De router heeft zelf geen adres op internet" << false << false;
 }
 
 void TstPortMap::windowSaysWhatTheRouterDid() {
@@ -283,9 +316,11 @@ void TstPortMap::windowSaysWhatTheRouterDid() {
   QFETCH(int, outerPort);
   QFETCH(QString, logStart);
   QFETCH(bool, external);
+  QFETCH(bool, pinhole);
   GatewayInSeam seam;
   seam.gateway->failure = TGatewayFailure(failure);
   seam.gateway->outerPort = uint16_t(outerPort);
+  seam.gateway->pinhole = pinhole;
   ModalAnswerer modal;
   auto f = MakeForm(modal);
   ListenVia(*f, modal, QStringLiteral("0"));
@@ -308,6 +343,12 @@ void TstPortMap::windowSaysWhatTheRouterDid() {
     QCOMPARE(line, QStringLiteral(":: Port %1 is op de router al in gebruik door een andere computer; de router gaf "
                                   "port %2: van buiten ben je te bereiken op 11.1.0.1 op port %2")
                        .arg(port, outer));
+  }
+  if (pinhole) {
+    QVERIFY2(line.endsWith(QStringLiteral("11.1.0.1 op port %1. Over IPv6 ook bereikbaar op [2001:db8:a::2]:%2.")
+                               .arg(outer, port)),
+             qPrintable(line));
+    return;
   }
   QVERIFY(line.endsWith(QStringLiteral("11.1.0.1 op port ") + outer));
   // The address the world sees first, beside the local one once the host's

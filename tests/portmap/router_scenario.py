@@ -30,6 +30,10 @@ SKIP = 77
 HOME_A, ROUTER_A_IN = "203.0.113.2", "203.0.113.1"
 HOME_B, ROUTER_B_IN = "203.0.113.18", "203.0.113.17"
 OUTER_A, OUTER_B = "11.1.0.1", "11.2.0.1"
+# IPv6 on home A's side only, in the documentation range: Anna's own address
+# is what a pinhole opens; the internet reaches it without translation.
+HOME_A6, ROUTER_A6_IN = "2001:db8:a::2", "2001:db8:a::1"
+OUTER_A6, INTERNET_A6 = "2001:db8:1::1", "2001:db8:1::2"
 INTERNET_A, INTERNET_B = "11.1.0.254", "11.2.0.254"
 NOTICE_NONE = ":: Geen router gevonden die port"
 VISITOR = ":: Er kwam een verbinding binnen die geen Vierkolom speelde"
@@ -67,7 +71,8 @@ class Networks:
         self.links[b].append(name_b)
 
     def address(self, key, dev, cidr):
-        run("ip", "-n", self.ns(key), "addr", "add", cidr, "dev", dev)
+        # No duplicate address detection: the address is usable at once.
+        run("ip", "-n", self.ns(key), "addr", "add", cidr, "dev", dev, *(["nodad"] if ":" in cidr else []))
         run("ip", "-n", self.ns(key), "link", "set", dev, "up")
 
     def build(self):
@@ -88,6 +93,13 @@ class Networks:
         self.address("rb", t + "p", OUTER_B + "/24")
         self.address("rb", t + "s", ROUTER_B_IN + "/28")
         self.address("hb", t + "k", HOME_B + "/28")
+        self.address("ha", t + "h", HOME_A6 + "/64")
+        self.address("ra", t + "r", ROUTER_A6_IN + "/64")
+        self.address("ra", t + "o", OUTER_A6 + "/64")
+        self.address("in", t + "i", INTERNET_A6 + "/64")
+        run("ip", "-n", self.ns("ha"), "-6", "route", "add", "default", "via", ROUTER_A6_IN)
+        run("ip", "-n", self.ns("ra"), "-6", "route", "add", "default", "via", INTERNET_A6)
+        run("ip", "-n", self.ns("in"), "-6", "route", "add", HOME_A6 + "/64", "via", OUTER_A6)
         run("ip", "-n", self.ns("ha"), "route", "add", "default", "via", ROUTER_A_IN)
         run("ip", "-n", self.ns("hb"), "route", "add", "default", "via", ROUTER_B_IN)
         run("ip", "-n", self.ns("ra"), "route", "add", "default", "via", INTERNET_A)
@@ -96,6 +108,7 @@ class Networks:
         run("ip", "-n", self.ns("ha"), "route", "add", "239.0.0.0/8", "dev", t + "h")
         for key in ("ra", "in", "rb"):
             run("sh", "-c", "echo 1 > /proc/sys/net/ipv4/ip_forward", ns=self.ns(key))
+        run("sh", "-c", "echo 1 > /proc/sys/net/ipv6/conf/all/forwarding", ns=self.ns("ra"))
         # Router B: translation only. Router A: translation, a firewall that
         # lets in only what miniupnpd opens, and the chains miniupnpd fills.
         self.nft("rb", """
@@ -266,6 +279,25 @@ def probe(nets, port, payload):
     run(sys.executable, "-c", code, OUTER_A, str(port), payload, ns=nets.ns("in"))
 
 
+def reaches6(nets, port, payload):
+    """From the internet, over IPv6 to Anna's own address: whether the
+    connection is made (the router's firewall drops what no pinhole lets in)."""
+    code = ("import socket,sys\n"
+            "try:\n"
+            "    s=socket.create_connection((sys.argv[1],int(sys.argv[2])),2)\n"
+            "except OSError:\n"
+            "    sys.exit(1)\n"
+            "s.sendall(sys.argv[3].encode())\n"
+            "s.close()\n")
+    return run(sys.executable, "-c", code, HOME_A6, str(port), payload, ns=nets.ns("in"), check=False).returncode == 0
+
+
+def pinholes(nets, port):
+    """Router A's firewall rules that let the internet in to `port`."""
+    rules = run("nft", "list", "chain", "inet", "vkfilter", "miniupnpd", ns=nets.ns("ra")).stdout
+    return [l for l in rules.splitlines() if "dport %d " % port in l]
+
+
 def until(what, timeout=10.0):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
@@ -391,7 +423,22 @@ def case_removed(nets, program):
         assert not mapped(nets, 4061), "closing the window left %s" % nets.mappings()
 
 
-CASES = {"upnp": case_upnp, "no-gateway": case_no_gateway, "scanners": case_scanners, "removed": case_removed,
+def case_pinhole(nets, program):
+    nets.start_daemon()
+    with copies(nets, program, ("Anna", "ha")) as (anna,):
+        assert not pinholes(nets, 4070), "a pinhole before anyone asked"
+        anna.send("listen 4070")
+        anna.wait(lambda line: line.startswith("LOG :: De router heeft de port geopend") and
+                  line.endswith("Over IPv6 ook bereikbaar op [%s]:4070." % HOME_A6))
+        assert pinholes(nets, 4070), "no pinhole in the firewall"
+        # A visitor over IPv6 comes through the pinhole, and is sent away as any.
+        assert reaches6(nets, 4070, "GET / HTTP/1.0\r\n\r\n"), "the pinhole does not let the internet in"
+        anna.wait("LOG " + VISITOR)
+        anna.send("stop")
+        assert until(lambda: not pinholes(nets, 4070)), "Stop met zoeken left the pinhole open"
+
+
+CASES = {"upnp": case_upnp, "pinhole": case_pinhole, "no-gateway": case_no_gateway, "scanners": case_scanners, "removed": case_removed,
          "natpmp": case_natpmp, "port-taken": case_port_taken, "invitation": case_invitation}
 
 
