@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -67,8 +68,22 @@ TGlobalAddress globalIPv6() {
 class TUpnpGateway : public TGateway {
  public:
   TMapResult Map(uint16_t port, int leaseS, const std::atomic<bool>& stop) override {
+    // The two searches wait side by side, so that the pinhole costs the
+    // player no time: the IPv4 search alone waits its full 2 s.
+    std::future<TPinhole> pinhole = std::async(std::launch::async, [port, leaseS] { return openPinhole(port, leaseS); });
     TMapResult result = mapIPv4(port, leaseS, stop);
-    if (result.Mapping && !stop) openPinhole(*result.Mapping, leaseS);
+    const TPinhole hole = pinhole.get();
+    if (hole.id.empty()) return result;
+    // Only beside a mapping: what listening ends removes is the mapping.
+    if (!result.Mapping || stop) {
+      UPNP_DeletePinhole(hole.controlUrl.c_str(), hole.serviceType.c_str(), hole.id.c_str());
+      return result;
+    }
+    TPortMapping& m = *result.Mapping;
+    m.PinholeAddress = hole.address;
+    m.PinholeId = hole.id;
+    m.PinholeControlUrl = hole.controlUrl;
+    m.PinholeServiceType = hole.serviceType;
     return result;
   }
 
@@ -97,31 +112,32 @@ class TUpnpGateway : public TGateway {
   // secure mode, as home routers run), so it is asked over IPv6, from the
   // link of this machine's global address. A gateway that does not answer
   // there, or offers no IPv6 firewall control, leaves the IPv4 mapping alone.
-  static void openPinhole(TPortMapping& m, int leaseS) {
+  struct TPinhole {
+    std::string address, id, controlUrl, serviceType;
+  };
+  static TPinhole openPinhole(uint16_t port, int leaseS) {
     const TGlobalAddress own = globalIPv6();
-    if (own.address.empty()) return;
+    if (own.address.empty()) return {};
     int error = 0;
     UPNPDev* devices = upnpDiscoverDevice(GatewayType, DiscoverIPv6Ms, own.interface.c_str(), nullptr,
                                           UPNP_LOCAL_PORT_ANY, 1, 2, &error);
-    if (!devices) return;
+    if (!devices) return {};
     UPNPUrls urls{};
     IGDdatas data{};
     char lan[64] = {};
     const int found = UPNP_GetValidIGD(devices, &urls, &data, lan, sizeof lan);
     freeUPNPDevlist(devices);
+    TPinhole hole;
     if (found != 0 && urls.controlURL_6FC && *urls.controlURL_6FC && data.IPv6FC.servicetype[0]) {
-      const std::string inner = std::to_string(m.InternalPort);
+      const std::string inner = std::to_string(port);
       char id[16] = {};
       // Any remote address and port: the friend's is not known yet.
       if (UPNP_AddPinhole(urls.controlURL_6FC, data.IPv6FC.servicetype, "", "0", own.address.c_str(), inner.c_str(),
-                          PinholeTcp, std::to_string(leaseS).c_str(), id) == 0 && *id) {
-        m.PinholeAddress = own.address;
-        m.PinholeId = id;
-        m.PinholeControlUrl = urls.controlURL_6FC;
-        m.PinholeServiceType = data.IPv6FC.servicetype;
-      }
+                          PinholeTcp, std::to_string(leaseS).c_str(), id) == 0 && *id)
+        hole = {own.address, id, urls.controlURL_6FC, data.IPv6FC.servicetype};
     }
     if (found != 0) FreeUPNPUrls(&urls);
+    return hole;
   }
 
   static TMapResult mapIPv4(uint16_t port, int leaseS, const std::atomic<bool>& stop) {
