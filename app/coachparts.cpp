@@ -1,9 +1,12 @@
 #include "app/coachparts.h"
 
 #include <QBoxLayout>
+#include <QAccessible>
 #include <QLabel>
+#include <QStringList>
 
 #include "board/boardview.h"
+#include "text/captions.h"
 
 QLabel* AddHeading(QWidget* owner, QBoxLayout* layout) {
   auto* label = new QLabel(owner);
@@ -29,4 +32,20 @@ TBoardView* AddCoachBoard(QWidget* owner, QBoxLayout* layout, const TBoard& boar
   view->setFocusPolicy(Qt::StrongFocus);
   layout->addWidget(view, 1);
   return view;
+}
+
+void DescribeBoard(TBoardView* view, const TBoard& board) {
+  // The main board's words for columns and pieces.
+  const auto text = [](const char* key) { return Caption("TForm1", key); };
+  QStringList columns;
+  for (int c = 1; c <= BoardColumns; ++c) {
+    QStringList pieces;
+    for (int r = 1; r <= BoardRows && board.at(c, r) != cellEmpty; ++r)
+      pieces << text(board.at(c, r) == cellOwn ? ":a11y.own" : ":a11y.opponent");
+    columns << text(":a11y.column").arg(c) + QStringLiteral(": ") +
+                   (pieces.isEmpty() ? text(":a11y.empty") : pieces.join(QStringLiteral(", ")));
+  }
+  view->setAccessibleDescription(columns.join(QStringLiteral("; ")));
+  QAccessibleEvent changed(view, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&changed);
 }

@@ -17,3 +17,7 @@ QLabel* AddHeading(QWidget* owner, QBoxLayout* layout);
 // `layout` to take the room left.
 TBoardView* AddCoachBoard(QWidget* owner, QBoxLayout* layout, const TBoard& board, const char* name, uint32_t own,
                           uint32_t opponent, uint32_t boardColour, uint32_t hole);
+
+// What a screen reader hears of `view`: every column from the bottom up
+// ("kolom 1: geel, rood; kolom 2: leeg; ..."), told again as it changes.
+void DescribeBoard(TBoardView* view, const TBoard& board);

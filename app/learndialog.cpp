@@ -119,6 +119,7 @@ void TLearnDialog::showMistake(int index) {
   TReviewDialog::FillBoard(board_, shown_);
   Board->Ghosts.clear();
   Board->update();
+  DescribeBoard(Board, board_);
   const char* task = point.kind == vk::engine::TurningPoint::WinThrownAway ? ":task.win" : ":task.draw";
   Label1->setText(Text(":count").arg(Text(task).arg(point.move)).arg(index + 1).arg(mistakes_.size()));
   Label2->setText(Text(":yourmove"));

@@ -133,6 +133,7 @@ void TPuzzleDialog::ShowPuzzle(int number) {
   Board->Ghosts.clear();
   Board->WinLines.clear();
   Board->update();
+  DescribeBoard(Board, board_);
   QStringList themes;
   for (vk::engine::PuzzleTheme t : vk::engine::kPuzzleThemes)
     if (puzzle.Has(t)) themes << Caption("TPuzzleDialog", (":theme." + std::string(vk::engine::ThemeName(t))).c_str());
@@ -191,6 +192,7 @@ void TPuzzleDialog::place(int column) {
   board_.at(column, r) = mine ? cellOwn : cellOpponent;
   Board->Ghosts.clear();
   Board->update();
+  DescribeBoard(Board, board_);
 }
 
 void TPuzzleDialog::result(bool solved) {

@@ -246,6 +246,18 @@ class TestCoach : public QObject {
     }
     QCOMPARE(dialog.State(), TPuzzleDialog::TState::Solved);
     QVERIFY(dialog.Position().LastMoveWon());
+    // A screen reader hears the board as it stands, column by column: the
+    // player's stones yellow, as on the main board.
+    const QString heard = dialog.Board->accessibleDescription();
+    QVERIFY2(heard.startsWith(QStringLiteral("kolom 1: ")) && heard.contains(QStringLiteral("; kolom 7: ")),
+             qPrintable(heard));
+    int own = 0;
+    for (int c = 1; c <= 7; ++c)
+      for (int r = 1; r <= 6; ++r) {
+        const int cell = dialog.Position().Cell(c, r);
+        own += cell != 0 && (cell == 1) == (all[number].moves.size() % 2 == 0);
+      }
+    QCOMPARE(int(heard.count(QStringLiteral("geel"))), own);
     QVERIFY(!dialog.Board->WinLines.empty());
     const Settings::PuzzleProgress progress = Settings::Puzzles();
     QCOMPARE(progress.solved, QList<int>{number});
