@@ -1,5 +1,7 @@
 #include "app/learndialog.h"
 
+#include <algorithm>
+
 #include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,6 +24,8 @@ QString Text(const char* key) { return Caption("TLearnDialog", key); }
 constexpr int kLineShown = 8;
 
 }  // namespace
+
+uint64_t TLearnDialog::JudgeNodes = vk::engine::kBoardBudget.outcomeNodes;
 
 TLearnDialog::TLearnDialog(QWidget* owner, const std::string& moves, const TReviewDialog::Players& players, int side)
     : QDialog(owner), moves_(moves), players_(players), side_(side), outcomes_(moves.size() + 1) {
@@ -80,6 +84,7 @@ TLearnDialog::TLearnDialog(QWidget* owner, const std::string& moves, const TRevi
 
   TReviewDialog::FillBoard(board_, *vk::engine::Position::Parse(moves_));
   Label1->setText(Text(":judging"));
+  judge_->JudgeNodes = JudgeNodes;
   judge_->Judge(moves_);
   resize(420, 460);
   CentreOnScreen(this);
@@ -95,8 +100,12 @@ void TLearnDialog::judged() {
     if ((point.move - 1) % 2 == side_) mistakes_.push_back(point);
   if (mistakes_.empty()) {
     done_ = true;
-    if (side_ < 0) Label1->setText(Text(":none.both"));
-    else Label1->setText(Text(":none").arg(side_ == 0 ? players_.firstName : players_.secondName));
+    // A move is judged only where the outcomes on both sides of it were
+    // worked out in time: where some were not, "nothing" would be a guess.
+    const bool allKnown = std::all_of(outcomes_.begin(), outcomes_.end(), [](const auto& o) { return o.has_value(); });
+    const QString name = side_ == 1 ? players_.secondName : side_ == 0 ? players_.firstName : QString();
+    if (!allKnown) Label1->setText(name.isEmpty() ? Text(":none.both.known") : Text(":none.known").arg(name));
+    else Label1->setText(name.isEmpty() ? Text(":none.both") : Text(":none").arg(name));
     return;
   }
   showMistake(0);

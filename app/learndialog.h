@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,6 +50,10 @@ class TLearnDialog : public QDialog {
   bool Done() const { return done_; }
   // The position of the mistake shown, before the move that was played.
   const vk::engine::Position& Shown() const { return shown_; }
+
+  // Nodes for the outcome of one position of the game (the review's budget);
+  // tests shrink it to leave positions unjudged.
+  static uint64_t JudgeNodes;
 
   // The engines, for tests that shrink their budgets.
   TAnalysisWorker* Judge() const { return judge_; }

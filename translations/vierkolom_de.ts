@@ -1364,6 +1364,16 @@ Siehe 'vierkolom --help'.
         <extracomment>Two players at one window: neither threw a win or a draw away.</extracomment>
         <translation>Niemand hat in dieser Partie einen Gewinn oder ein Remis verschenkt: hier gibt es nichts zu verbessern.</translation>
     </message>
+    <message>
+        <source>:none.known</source>
+        <extracomment>%1 the player: no move of theirs changed the outcome where it could be worked out; the earliest positions were too deep.</extracomment>
+        <translation>%1 hat keinen Gewinn und kein Remis verschenkt, soweit sich das feststellen lässt: die frühesten Stellungen sind zu tief, um sie durchzurechnen.</translation>
+    </message>
+    <message>
+        <source>:none.both.known</source>
+        <extracomment>Two players at one window: nobody threw a win or draw away where it could be worked out.</extracomment>
+        <translation>Niemand hat einen Gewinn oder ein Remis verschenkt, soweit sich das feststellen lässt: die frühesten Stellungen sind zu tief, um sie durchzurechnen.</translation>
+    </message>
 </context>
 <context>
     <name>TPuzzleDialog</name>

@@ -1358,6 +1358,16 @@ See 'vierkolom --help'.
         <extracomment>Two players at one window: neither threw a win or a draw away.</extracomment>
         <translation>Nobody threw away a win or a draw in this game: nothing to improve here.</translation>
     </message>
+    <message>
+        <source>:none.known</source>
+        <extracomment>%1 the player: no move of theirs changed the outcome where it could be worked out; the earliest positions were too deep.</extracomment>
+        <translation>%1 threw away no win or draw, as far as can be told: the earliest positions are too deep to work out.</translation>
+    </message>
+    <message>
+        <source>:none.both.known</source>
+        <extracomment>Two players at one window: nobody threw a win or draw away where it could be worked out.</extracomment>
+        <translation>Nobody threw away a win or a draw, as far as can be told: the earliest positions are too deep to work out.</translation>
+    </message>
 </context>
 <context>
     <name>TPuzzleDialog</name>

@@ -1364,6 +1364,16 @@ Voir 'vierkolom --help'.
         <extracomment>Two players at one window: neither threw a win or a draw away.</extracomment>
         <translation>Personne n'a laissé échapper de gain ou de nulle dans cette partie : rien à améliorer ici.</translation>
     </message>
+    <message>
+        <source>:none.known</source>
+        <extracomment>%1 the player: no move of theirs changed the outcome where it could be worked out; the earliest positions were too deep.</extracomment>
+        <translation>%1 n'a laissé échapper ni gain ni nulle, pour autant qu'on puisse le dire : les premières positions sont trop profondes pour être calculées.</translation>
+    </message>
+    <message>
+        <source>:none.both.known</source>
+        <extracomment>Two players at one window: nobody threw a win or draw away where it could be worked out.</extracomment>
+        <translation>Personne n'a laissé échapper de gain ou de nulle, pour autant qu'on puisse le dire : les premières positions sont trop profondes pour être calculées.</translation>
+    </message>
 </context>
 <context>
     <name>TPuzzleDialog</name>

@@ -1355,6 +1355,16 @@ Zie 'vierkolom --help'.
         <extracomment>Two players at one window: neither threw a win or a draw away.</extracomment>
         <translation>Niemand gaf in deze partij winst of gelijkspel weg: hier valt niets te verbeteren.</translation>
     </message>
+    <message>
+        <source>:none.known</source>
+        <extracomment>%1 the player: no move of theirs changed the outcome where it could be worked out; the earliest positions were too deep.</extracomment>
+        <translation>%1 gaf geen winst of gelijkspel weg, voor zover na te gaan: de vroegste stellingen zijn te diep om door te rekenen.</translation>
+    </message>
+    <message>
+        <source>:none.both.known</source>
+        <extracomment>Two players at one window: nobody threw a win or draw away where it could be worked out.</extracomment>
+        <translation>Niemand gaf winst of gelijkspel weg, voor zover na te gaan: de vroegste stellingen zijn te diep om door te rekenen.</translation>
+    </message>
 </context>
 <context>
     <name>TPuzzleDialog</name>

@@ -135,6 +135,19 @@ class TestCoach : public QObject {
     QCOMPARE(learn.Mistakes().front().move, 9);
   }
 
+  // Where early positions could not be worked out in time, "no mistakes"
+  // is said with that reservation, not as a fact.
+  void noMistakesFoundWhereSomeAreUnknown() {
+    const uint64_t nodes = TLearnDialog::JudgeNodes;
+    TLearnDialog::JudgeNodes = 100;  // the opening's positions stay unjudged
+    TLearnDialog learn(nullptr, "1212121", TwoNames(), 1);
+    TLearnDialog::JudgeNodes = nodes;
+    QTRY_VERIFY_WITH_TIMEOUT(learn.Done(), 60000);
+    QVERIFY(learn.Mistakes().empty());
+    QVERIFY2(learn.Label1->text().startsWith("Bert gaf geen winst of gelijkspel weg, voor zover na te gaan"),
+             qPrintable(learn.Label1->text()));
+  }
+
   // At one window the lesson goes to the loser, though the winner slipped first.
   void twoPlayersTheLoserIsTaught() {
     ModalAnswerer modal;
