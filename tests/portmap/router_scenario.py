@@ -17,6 +17,7 @@ netns`, no miniupnpd, nft or upnpc.
 import os
 import queue
 import random
+import re
 import shutil
 import socket
 import subprocess
@@ -372,7 +373,8 @@ def case_port_taken(nets, program):
     with anna_and_bob(nets, program) as (anna, bob):
         anna.send("listen 4030")
         line = anna.wait("LOG :: Port 4030 is op de router al in gebruik door een andere computer")
-        given = int(line.rsplit(" ", 1)[1])
+        # The port given, named before anything the line may add (the pinhole).
+        given = int(re.search(r"de router gaf port (\d+)", line).group(1))
         assert given != 4030, line
         anna.wait("STATUS Status: Zoeken naar een connectie: van buiten %s op port %d, hier " % (OUTER_A, given))
         bob.send("connect %s %d" % (OUTER_A, given))
