@@ -1,21 +1,35 @@
 #include "app/coachparts.h"
 
 #include <QBoxLayout>
+#include <QDialog>
 #include <QAccessible>
 #include <QLabel>
 #include <QStringList>
 
 #include "board/boardview.h"
+#include "platform/vclwidgets.h"
 #include "text/captions.h"
 
-QLabel* AddHeading(QWidget* owner, QBoxLayout* layout) {
+void SetUpCoachWindow(QDialog* dialog, const char* name) {
+  dialog->setObjectName(QString::fromLatin1(name));
+  dialog->setFont(FormFont());
+  dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  dialog->setWindowTitle(QStringLiteral(":title"));
+}
+
+QLabel* AddLine(QWidget* owner, QBoxLayout* layout, const char* name, bool wrap) {
   auto* label = new QLabel(owner);
-  label->setObjectName(QStringLiteral("Label1"));
-  label->setWordWrap(true);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setWordWrap(wrap);
+  layout->addWidget(label);
+  return label;
+}
+
+QLabel* AddHeading(QWidget* owner, QBoxLayout* layout) {
+  QLabel* label = AddLine(owner, layout, "Label1", true);
   QFont bold = label->font();
   bold.setBold(true);
   label->setFont(bold);
-  layout->addWidget(label);
   return label;
 }
 

@@ -6,13 +6,19 @@
 #include <cstdint>
 
 class QBoxLayout;
+class QDialog;
 class QLabel;
 class QWidget;
 struct TBoard;
 class TBoardView;
 
+// The window of a coach's dialog named `name`: the forms' font, a title (the
+// catalog's ":title") and only the close box.
+void SetUpCoachWindow(QDialog* dialog, const char* name);
 // A bold, wrapping label named "Label1", added to `layout`.
 QLabel* AddHeading(QWidget* owner, QBoxLayout* layout);
+// A plain label named `name`, wrapping when `wrap`, added to `layout`.
+QLabel* AddLine(QWidget* owner, QBoxLayout* layout, const char* name, bool wrap);
 // A view of `board` named `name`, the first colour for cellOwn, added to
 // `layout` to take the room left.
 TBoardView* AddCoachBoard(QWidget* owner, QBoxLayout* layout, const TBoard& board, const char* name, uint32_t own,

@@ -29,10 +29,7 @@ uint64_t TLearnDialog::JudgeNodes = vk::engine::kBoardBudget.outcomeNodes;
 
 TLearnDialog::TLearnDialog(QWidget* owner, const std::string& moves, const TReviewDialog::Players& players, int side)
     : QDialog(owner), moves_(moves), players_(players), side_(side), outcomes_(moves.size() + 1) {
-  setObjectName(QStringLiteral("LearnDialog"));
-  setFont(FormFont());
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setWindowTitle(QStringLiteral(":title"));
+  SetUpCoachWindow(this, "LearnDialog");
   judge_ = new TAnalysisWorker(this);
   analysis_ = new TAnalysisWorker(this);
   // Every column gets at least its outcome, however long that takes: the
@@ -42,12 +39,9 @@ TLearnDialog::TLearnDialog(QWidget* owner, const std::string& moves, const TRevi
   auto* layout = new QVBoxLayout(this);
   Label1 = AddHeading(this, layout);
   Board = AddCoachBoard(this, layout, board_, "LearnBoard", players_.firstColour, players_.secondColour, players_.boardColour, players_.holeColour);
-  Label2 = new QLabel(this);
-  Label2->setObjectName(QStringLiteral("Label2"));
-  Label2->setWordWrap(true);
+  Label2 = AddLine(this, layout, "Label2", true);
   // A screen reader hears each answer as it comes.
   Label2->setAccessibleName(QStringLiteral(":a11y.answer"));
-  layout->addWidget(Label2);
 
   auto* buttons = new QDialogButtonBox(this);
   Button1 = buttons->addButton(QStringLiteral(":next"), QDialogButtonBox::ActionRole);

@@ -27,22 +27,14 @@ constexpr int kLineShown = 6;
 int TPuzzleDialog::ReplyPaceMs = 400;
 
 TPuzzleDialog::TPuzzleDialog(QWidget* owner, const Colours& colours) : QDialog(owner) {
-  setObjectName(QStringLiteral("PuzzleDialog"));
-  setFont(FormFont());
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setWindowTitle(QStringLiteral(":title"));
+  SetUpCoachWindow(this, "PuzzleDialog");
   worker_ = new TAnalysisWorker(this);
 
   auto* layout = new QVBoxLayout(this);
   Label1 = AddHeading(this, layout);
   Board = AddCoachBoard(this, layout, board_, "PuzzleBoard", colours.own, colours.opponent, colours.board, colours.hole);
-  Label2 = new QLabel(this);
-  Label2->setObjectName(QStringLiteral("Label2"));
-  Label2->setWordWrap(true);
-  layout->addWidget(Label2);
-  Label3 = new QLabel(this);
-  Label3->setObjectName(QStringLiteral("Label3"));
-  layout->addWidget(Label3);
+  Label2 = AddLine(this, layout, "Label2", true);
+  Label3 = AddLine(this, layout, "Label3", false);
 
   auto* buttons = new QDialogButtonBox(this);
   Button1 = buttons->addButton(QStringLiteral(":again"), QDialogButtonBox::ActionRole);

@@ -65,6 +65,32 @@ TGlobalAddress globalIPv6() {
   return found;
 }
 
+// The gateway that answers a search, as UPNP_GetValidIGD describes it
+// (found: 0 none, 1 connected, 2 not connected, 3 no gateway), freed with it.
+// Only the gateway's own type is searched for: a search for every type waits
+// its full delay for each of four when nothing answers. A gateway of a later
+// version answers for this one too.
+struct TFoundGateway {
+  UPNPUrls urls{};
+  IGDdatas data{};
+  char lan[64] = {};
+  int found = 0;
+
+  TFoundGateway(int delayMs, const char* interface, bool ipv6) {
+    int error = 0;
+    UPNPDev* devices =
+        upnpDiscoverDevice(GatewayType, delayMs, interface, nullptr, UPNP_LOCAL_PORT_ANY, ipv6 ? 1 : 0, 2, &error);
+    if (!devices) return;
+    found = UPNP_GetValidIGD(devices, &urls, &data, lan, sizeof lan);
+    freeUPNPDevlist(devices);
+  }
+  ~TFoundGateway() {
+    if (found != 0) FreeUPNPUrls(&urls);
+  }
+  TFoundGateway(const TFoundGateway&) = delete;
+  TFoundGateway& operator=(const TFoundGateway&) = delete;
+};
+
 class TUpnpGateway : public TGateway {
  public:
   TMapResult Map(uint16_t port, int leaseS, const std::atomic<bool>& stop) override {
@@ -118,44 +144,22 @@ class TUpnpGateway : public TGateway {
   static TPinhole openPinhole(uint16_t port, int leaseS) {
     const TGlobalAddress own = globalIPv6();
     if (own.address.empty()) return {};
-    int error = 0;
-    UPNPDev* devices = upnpDiscoverDevice(GatewayType, DiscoverIPv6Ms, own.interface.c_str(), nullptr,
-                                          UPNP_LOCAL_PORT_ANY, 1, 2, &error);
-    if (!devices) return {};
-    UPNPUrls urls{};
-    IGDdatas data{};
-    char lan[64] = {};
-    const int found = UPNP_GetValidIGD(devices, &urls, &data, lan, sizeof lan);
-    freeUPNPDevlist(devices);
-    TPinhole hole;
-    if (found != 0 && urls.controlURL_6FC && *urls.controlURL_6FC && data.IPv6FC.servicetype[0]) {
-      const std::string inner = std::to_string(port);
-      char id[16] = {};
-      // Any remote address and port: the friend's is not known yet.
-      if (UPNP_AddPinhole(urls.controlURL_6FC, data.IPv6FC.servicetype, "", "0", own.address.c_str(), inner.c_str(),
-                          PinholeTcp, std::to_string(leaseS).c_str(), id) == 0 && *id)
-        hole = {own.address, id, urls.controlURL_6FC, data.IPv6FC.servicetype};
-    }
-    if (found != 0) FreeUPNPUrls(&urls);
-    return hole;
+    const TFoundGateway g(DiscoverIPv6Ms, own.interface.c_str(), true);
+    const char* control = g.found ? g.urls.controlURL_6FC : nullptr;
+    if (!control || !*control || !g.data.IPv6FC.servicetype[0]) return {};
+    const std::string inner = std::to_string(port);
+    char id[16] = {};
+    // Any remote address and port: the friend's is not known yet.
+    if (UPNP_AddPinhole(control, g.data.IPv6FC.servicetype, "", "0", own.address.c_str(), inner.c_str(), PinholeTcp,
+                        std::to_string(leaseS).c_str(), id) != 0 || !*id)
+      return {};
+    return {own.address, id, control, g.data.IPv6FC.servicetype};
   }
 
   static TMapResult mapIPv4(uint16_t port, int leaseS, const std::atomic<bool>& stop) {
-    int error = 0;
-    // Only the gateway's own type is searched for: a search for every type
-    // waits DiscoverMs for each of four when nothing answers. A gateway of a
-    // later version answers for this one too.
-    UPNPDev* devices = upnpDiscoverDevice(GatewayType, DiscoverMs, nullptr, nullptr, UPNP_LOCAL_PORT_ANY, 0, 2, &error);
-    if (!devices) return {};
-    UPNPUrls urls{};
-    IGDdatas data{};
-    char lan[64] = {};
-    const int found = UPNP_GetValidIGD(devices, &urls, &data, lan, sizeof lan);
-    freeUPNPDevlist(devices);
-    if (found == 0) return {};
-    TMapResult result = map(urls, data, lan, port, leaseS, stop, found);
-    FreeUPNPUrls(&urls);
-    return result;
+    const TFoundGateway g(DiscoverMs, nullptr, false);
+    if (g.found == 0) return {};
+    return map(g.urls, g.data, g.lan, port, leaseS, stop, g.found);
   }
 
   static TMapResult map(const UPNPUrls& urls, const IGDdatas& data, const char* lan, uint16_t port, int leaseS,

@@ -21,19 +21,9 @@
 #include "engine/solver.h"
 #include "game/analysisworker.h"
 #include "forms.h"
+#include "reviewplayers.h"
 
 namespace {
-
-TReviewDialog::Players TwoNames() {
-  TReviewDialog::Players p;
-  p.firstName = "Anna";
-  p.secondName = "Bert";
-  p.firstColour = 0x0000FFFF;
-  p.secondColour = 0x000000FF;
-  p.boardColour = 0x00FF0000;
-  p.holeColour = 0x00FFFFFF;
-  return p;
-}
 
 // A game Anna (first) had won until move 9 (kolom 5) gave it away.
 const std::string kThrownAway = "444444565532626566533336537711";

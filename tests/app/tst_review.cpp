@@ -11,21 +11,7 @@
 #include "app/reviewdialog.h"
 #include "board/analysisrow.h"
 #include "game/analysisworker.h"
-
-namespace {
-
-TReviewDialog::Players TwoNames() {
-  TReviewDialog::Players p;
-  p.firstName = "Anna";
-  p.secondName = "Bert";
-  p.firstColour = 0x0000FFFF;
-  p.secondColour = 0x000000FF;
-  p.boardColour = 0x00FF0000;
-  p.holeColour = 0x00FFFFFF;
-  return p;
-}
-
-}  // namespace
+#include "reviewplayers.h"
 
 class TestReview : public QObject {
   Q_OBJECT
