@@ -326,7 +326,9 @@ void TstPortMap::windowSaysWhatTheRouterDid() {
   ListenVia(*f, modal, QStringLiteral("0"));
   QCOMPARE(f->ConnState, csListening);
   const QString port = QString::number(LocalPort(f->Sock));
-  QVERIFY(SpinUntil([&] { return NewestLogLine(*f).startsWith(logStart); }));
+  // What the log said instead, should the notice not come.
+  QVERIFY2(SpinUntil([&] { return NewestLogLine(*f).startsWith(logStart); }),
+           qPrintable(QStringLiteral("listening on %1, the log: %2").arg(port, f->Memo2->toPlainText())));
   const QString line = NewestLogLine(*f);
   if (!external) {
     // What the player can do, and that listening goes on for this network.
