@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QTextDocument>
 #include <QtTest>
+#include <string>
 #include <cstring>
 #include <functional>
 #include <random>
@@ -39,12 +40,23 @@ long statusKiB(const char* field) {
   return -1;
 }
 
+// The descriptors open in this process, but for the wake-up eventfds of
+// threads: Qt's painting starts pooled threads of its own as it sees fit (a
+// chat log that grows a scroll bar is painted in parallel), each with one, up
+// to one per core, and lets them go after a while. A socket, pipe or file
+// left open still counts.
 int openDescriptors() {
   int count = 0;
   DIR* dir = ::opendir("/proc/self/fd");
   if (!dir) return -1;
-  while (const dirent* entry = ::readdir(dir))
-    if (entry->d_name[0] != '.') ++count;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (entry->d_name[0] == '.') continue;
+    char target[64] = {};
+    const std::string path = std::string("/proc/self/fd/") + entry->d_name;
+    const ssize_t n = ::readlink(path.c_str(), target, sizeof target - 1);
+    if (n > 0 && std::string_view(target, size_t(n)) == "anon_inode:[eventfd]") continue;
+    ++count;
+  }
   ::closedir(dir);
   return count - 1;  // the listing's own descriptor
 }
