@@ -58,7 +58,16 @@ def connected_pair(s, left, top, gap, langs=("nl", "nl"), desktops=(None, None))
 
 def board_problems(players):
     def problems(image):
-        return [problem for p in players for problem in p.board(image).problems(image, p.expected, p.name)]
+        found = []
+        for p in players:
+            try:
+                board = p.board(image)
+            except Failure as e:
+                # Mapped but not painted yet: the wait goes on.
+                found.append(str(e))
+                continue
+            found.extend(board.problems(image, p.expected, p.name))
+        return found
     return problems
 
 
